@@ -1,0 +1,28 @@
+#include "game/loading_script.h"
+
+#include <sstream>
+
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace game {
+
+void LoadingScript::Start() {
+  if (sceneToLoad.empty()) return;
+  StartRoutine(LoadScene(sceneToLoad));
+}
+
+platform::Routine LoadingScript::LoadScene(std::string name) {
+  std::shared_ptr<const platform::SceneLoad> load = scene().runtime().LoadSceneAsync(name);
+  if (!load) co_return;
+  while (load->progress() < 1.0f) {
+    std::ostringstream line;
+    line << "Loading scene progres : " << load->progress();
+    platform::Log::Write(line.str());
+    if (platform::ProgressBar* bar = progressbar.Get()) bar->fillAmount = load->progress();
+    co_await platform::EndOfFrame{};
+  }
+}
+
+}  // namespace game

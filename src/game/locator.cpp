@@ -1,0 +1,77 @@
+#include "game/locator.h"
+
+#include "game/asset_holder.h"
+#include "game/game.h"
+#include "platform/handle.h"
+#include "platform/scene.h"
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+using platform::Handle;
+using platform::Scene;
+
+GameObject* FindTagged(const char* tag) {
+  Scene* scene = Scene::Current();
+  return scene != nullptr ? scene->FindWithTag(tag) : nullptr;
+}
+
+// A cache slot: refilled by `find` while it is empty or its target is destroyed.
+template <class T, class Find>
+T* Cached(Handle<T>& slot, Find find) {
+  if (!slot) slot = find();
+  return slot.Get();
+}
+
+template <class T>
+T* ComponentOf(GameObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+Handle<GameObject> player;
+Handle<GameObject> gameLogic;
+Handle<Game> game;
+Handle<AssetHolder> assetHolder;
+
+}  // namespace
+
+GameObject* Locator::GetGameLogic() {
+  return Cached(gameLogic, [] { return FindTagged("GameLogic"); });
+}
+
+GameObject* Locator::GetPlayer() {
+  return Cached(player, [] { return FindTagged("Player"); });
+}
+
+Game* Locator::GetGame() {
+  return Cached(game, [] { return ComponentOf<Game>(FindTagged("GameLogic")); });
+}
+
+AssetHolder* Locator::GetAssetHolder() {
+  return Cached(assetHolder, [] { return ComponentOf<AssetHolder>(FindTagged("AssetHolder")); });
+}
+
+std::vector<GameObject*> Locator::GetEnemies() {
+  Scene* scene = Scene::Current();
+  return scene != nullptr ? scene->FindAllWithTag("Enemy") : std::vector<GameObject*>{};
+}
+
+GameObject* Locator::GetFirstEnemy() {
+  std::vector<GameObject*> enemies = GetEnemies();
+  return enemies.empty() ? nullptr : enemies.front();
+}
+
+GameObject* Locator::GetEnemy() {
+  std::vector<GameObject*> enemies = GetEnemies();
+  return enemies.empty() ? nullptr : enemies.back();
+}
+
+GameObject* Locator::GetEnemyWithId(int id) {
+  for (GameObject* enemy : GetEnemies()) {
+    if (enemy->InstanceId() == id) return enemy;
+  }
+  return nullptr;
+}
+
+}  // namespace game

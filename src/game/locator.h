@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/game_object.h"
+
+namespace game {
+
+class AssetHolder;
+class Game;
+
+// How components find each other: by tag on first use, cached as weak handles that are
+// looked up again once their object has been destroyed (so a reloaded scene is found
+// again). The objects tagged "Enemy" are the enemy roster, searched on every call in
+// creation order.
+class Locator {
+ public:
+  static Game* GetGame();
+  static platform::GameObject* GetGameLogic();
+  static platform::GameObject* GetPlayer();
+  static AssetHolder* GetAssetHolder();
+
+  static std::vector<platform::GameObject*> GetEnemies();
+  // First of the roster, or null.
+  static platform::GameObject* GetFirstEnemy();
+  // Last of the roster, or null.
+  static platform::GameObject* GetEnemy();
+  static platform::GameObject* GetEnemyWithId(int id);
+};
+
+}  // namespace game

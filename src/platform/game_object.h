@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/vec3.h"
+
+namespace platform {
+
+class Scene;
+
+// A scene object: name, tag, active flag, position, parent and named children, and
+// the components that give it behaviour. Created and destroyed only through its Scene.
+class GameObject : public Lifetime {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  int InstanceId() const { return instanceId_; }
+  Scene& scene() const { return *scene_; }
+
+  // The object's own flag, and whether it and all its parents are active.
+  bool activeSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  // Position relative to the parent, and in the world.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // The direct child with this name, or null.
+  GameObject* Find(const std::string& childName) const;
+
+  // What the frontend needs to draw this object (shape, palette, layer); the game
+  // code does not read it.
+  nlohmann::json look;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) return own;
+    for (GameObject* child : children_) {
+      if (T* found = child->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  bool destroyPending() const { return destroyPending_; }
+
+ private:
+  friend class Scene;
+  GameObject(Scene& scene, std::string name, std::string tag, int instanceId);
+  void Attach(std::unique_ptr<Component> component);
+  void AwakeAll();
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_;
+  int instanceId_;
+  bool active_ = true;
+  bool destroyPending_ = false;
+  bool deferAwake_ = false;
+  Vec3 localPosition_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Game code stands on platform/ only: no game folder, and not content/, may include
+# SDL, Box2D, the web client or SQLite directly.
+set -u
+src=${1:?usage: layer_rules.sh SRC_DIR}
+status=0
+for dir in game combat spells items persistence lives online ui audio content; do
+  [ -d "$src/$dir" ] || continue
+  if hits=$(grep -rnE '#\s*include\s*[<"](SDL|SDL2/|box2d/|httplib|sqlite3|hiredis)' "$src/$dir"); then
+    echo "layer rule broken in $dir/:"
+    echo "$hits"
+    status=1
+  fi
+done
+if hits=$(grep -rnE '#\s*include\s*[<"](SDL|SDL2/)' "$src/platform" "$src/server" 2>/dev/null); then
+  echo "only frontend/ and app/ may include SDL:"
+  echo "$hits"
+  status=1
+fi
+exit $status

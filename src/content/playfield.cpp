@@ -31,17 +31,20 @@ platform::Template PlayfieldTemplate() {
           {{"enemies",
             {Enemy("Goblin", {0.35, 0.6, 0.25}), Enemy("Skeleton", {0.85, 0.85, 0.78}),
              Enemy("Bandit", {0.55, 0.3, 0.2})}},
-           {"bosses", {Enemy("Stone Golem", {0.45, 0.45, 0.5}),
-                       Enemy("Flame Warden", {0.85, 0.3, 0.1})}}}}},
+           {"bosses",
+            {Enemy("Stone Golem", {0.45, 0.45, 0.5}), Enemy("Flame Warden", {0.85, 0.3, 0.1})}}}}},
         {{"type", "AssetBundleReferenceHandler"},
          {"fields",
           {{"spawnLocation", "SpawnLocation"},
            {"fightLocation", "FightLocation"},
            {"enemyFightLocation", "EnemyFightLocation"}}}}}},
       {"children",
-       {Marker("SpawnLocation", 12, -1.23f), Marker("FightLocation", -2, -1.23f),
+       {Marker("SpawnLocation", 12, -1.23f),
+        Marker("FightLocation", -2, -1.23f),
         Marker("EnemyFightLocation", 1, -1.23f),
-        {{"name", "Ground"}, {"position", {0, -2.6f, 0}}, {"look", Box(60, 1.4f, {0.3, 0.22, 0.15})}}}}};
+        {{"name", "Ground"},
+         {"position", {0, -2.6f, 0}},
+         {"look", Box(60, 1.4f, {0.3, 0.22, 0.15})}}}}};
   std::string error;
   return *platform::Template::FromJson(data, &error);
 }

@@ -40,7 +40,9 @@ void BuildHero(Scene& scene) {
   scene.CreateObject("GroundCheck", "Untagged", &hero).SetLocalPosition({0, -1.0f, 0});
 }
 
-void BuildPlayfield(Scene& scene) { scene.Instantiate(PlayfieldTemplate(), {0, 0, 0}); }
+void BuildPlayfield(Scene& scene) {
+  scene.Instantiate(PlayfieldTemplate(), {0, 0, 0});
+}
 
 }  // namespace
 

@@ -4,9 +4,13 @@
 
 namespace game {
 
-int CalculationUtil::GetRandomInt(int min, int max) { return platform::Random::Range(min, max); }
+int CalculationUtil::GetRandomInt(int min, int max) {
+  return platform::Random::Range(min, max);
+}
 
-bool CalculationUtil::RollDice(int percentage) { return GetRandomInt(0, 100) <= percentage; }
+bool CalculationUtil::RollDice(int percentage) {
+  return GetRandomInt(0, 100) <= percentage;
+}
 
 float CalculationUtil::CalculateDamageAfterReduction(float resistance, float penetration,
                                                      float damage) {
@@ -17,9 +21,13 @@ float CalculationUtil::CalculateDamageAfterReduction(float resistance, float pen
   return (damage / denominator) * damage;
 }
 
-int CalculationUtil::RoundDown(int toRound) { return toRound / 10 * 10; }
+int CalculationUtil::RoundDown(int toRound) {
+  return toRound / 10 * 10;
+}
 
-float CalculationUtil::GetRankUpCost(int rank) { return static_cast<float>(rank + 1) * 10.0f; }
+float CalculationUtil::GetRankUpCost(int rank) {
+  return static_cast<float>(rank + 1) * 10.0f;
+}
 
 bool CalculationUtil::CalculateIfCrit(float critChance) {
   return critChance >= static_cast<float>(GetRandomInt(0, 100));

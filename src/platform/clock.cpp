@@ -25,6 +25,8 @@ void Clock::SetEpochSeconds(std::int64_t seconds) {
   epochBaseReal_ = real_;
 }
 
-void Clock::UseSystemEpoch() { virtualEpoch_ = false; }
+void Clock::UseSystemEpoch() {
+  virtualEpoch_ = false;
+}
 
 }  // namespace platform

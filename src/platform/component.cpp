@@ -8,9 +8,13 @@ namespace platform {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+  return object_->scene();
+}
 
-const Clock& Component::clock() const { return object_->scene().clock(); }
+const Clock& Component::clock() const {
+  return object_->scene().clock();
+}
 
 void Component::RegisterOperation(const std::string& name, std::function<void()> operation) {
   scene().operations_[this][name] = std::move(operation);
@@ -20,8 +24,7 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
   scene().Schedule(*this, name, delaySeconds, 0);
 }
 
-void Component::InvokeRepeating(const std::string& name, float firstSeconds,
-                                float periodSeconds) {
+void Component::InvokeRepeating(const std::string& name, float firstSeconds, float periodSeconds) {
   if (periodSeconds <= 0) {
     Log::Write("InvokeRepeating of " + name + " needs a period above zero; nothing scheduled");
     return;
@@ -29,18 +32,28 @@ void Component::InvokeRepeating(const std::string& name, float firstSeconds,
   scene().Schedule(*this, name, firstSeconds, periodSeconds);
 }
 
-void Component::CancelInvoke(const std::string& name) { scene().Cancel(*this, &name); }
+void Component::CancelInvoke(const std::string& name) {
+  scene().Cancel(*this, &name);
+}
 
-void Component::CancelInvoke() { scene().Cancel(*this, nullptr); }
+void Component::CancelInvoke() {
+  scene().Cancel(*this, nullptr);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
   return scene().Invoking(*this, name);
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return scene().Start(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+  return scene().Start(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineId id) { scene().Stop(*this, &id); }
+void Component::StopRoutine(RoutineId id) {
+  scene().Stop(*this, &id);
+}
 
-void Component::StopAllRoutines() { scene().Stop(*this, nullptr); }
+void Component::StopAllRoutines() {
+  scene().Stop(*this, nullptr);
+}
 
 }  // namespace platform

@@ -38,7 +38,9 @@ std::vector<std::string> Log::EndCapture() {
   return std::move(State().lines);
 }
 
-const std::vector<std::string>& Log::Captured() { return State().lines; }
+const std::vector<std::string>& Log::Captured() {
+  return State().lines;
+}
 
 bool Log::Contains(std::string_view fragment) {
   for (const std::string& line : State().lines) {
@@ -47,6 +49,8 @@ bool Log::Contains(std::string_view fragment) {
   return false;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  State().quiet = quiet;
+}
 
 }  // namespace platform

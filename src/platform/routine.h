@@ -13,9 +13,9 @@ class Clock;
 struct RoutineWait {
   enum class Kind { kNone, kNextFrame, kEndOfFrame, kGameTime, kRealTime, kPredicate };
   Kind kind = Kind::kNone;
-  double until = 0;            // kGameTime / kRealTime: the clock value to reach
-  std::int64_t frame = 0;      // kNextFrame: the frame in which it was requested
-  std::function<bool()> ready; // kPredicate
+  double until = 0;             // kGameTime / kRealTime: the clock value to reach
+  std::int64_t frame = 0;       // kNextFrame: the frame in which it was requested
+  std::function<bool()> ready;  // kPredicate
 };
 
 // A resumable routine: a C++20 coroutine returning Routine, started with

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Runtime::Runtime() : scene_(std::make_unique<Scene>(*this)) { Scene::SetActive(scene_.get()); }
+Runtime::Runtime() : scene_(std::make_unique<Scene>(*this)) {
+  Scene::SetActive(scene_.get());
+}
 
 Runtime::~Runtime() {
   pending_.reset();
@@ -35,7 +37,9 @@ void Runtime::RegisterScene(const std::string& name, std::vector<BuildStep> step
   catalogue_[name] = std::move(steps);
 }
 
-bool Runtime::HasScene(const std::string& name) const { return catalogue_.count(name) > 0; }
+bool Runtime::HasScene(const std::string& name) const {
+  return catalogue_.count(name) > 0;
+}
 
 std::shared_ptr<const SceneLoad> Runtime::LoadSceneAsync(const std::string& name) {
   auto it = catalogue_.find(name);

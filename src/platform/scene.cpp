@@ -38,17 +38,25 @@ Scene::~Scene() {
   }
 }
 
-const Clock& Scene::clock() const { return runtime_->clock(); }
+const Clock& Scene::clock() const {
+  return runtime_->clock();
+}
 
-Scene* Scene::Current() { return currentScene != nullptr ? currentScene : activeScene; }
+Scene* Scene::Current() {
+  return currentScene != nullptr ? currentScene : activeScene;
+}
 
-void Scene::SetActive(Scene* scene) { activeScene = scene; }
+void Scene::SetActive(Scene* scene) {
+  activeScene = scene;
+}
 
 Scene::CurrentScope::CurrentScope(Scene& scene) : previous_(currentScene) {
   currentScene = &scene;
 }
 
-Scene::CurrentScope::~CurrentScope() { currentScene = previous_; }
+Scene::CurrentScope::~CurrentScope() {
+  currentScene = previous_;
+}
 
 GameObject& Scene::CreateObject(std::string name, std::string tag, GameObject* parent) {
   std::unique_ptr<GameObject> object(

@@ -26,6 +26,13 @@ class SceneSystem {
   virtual void Step(float deltaSeconds) = 0;
 };
 
+// A scene-wide service made on first use (the physics world). Extensions are destroyed
+// with their scene, after all of its objects, so components still reach them in OnDestroy.
+class SceneExtension {
+ public:
+  virtual ~SceneExtension() = default;
+};
+
 // The objects of one scene and the machinery that drives them.
 //
 // Frame order (Frame(), the same headless and windowed; the clock has already been
@@ -70,6 +77,16 @@ class Scene {
 
   void AddSystem(SceneSystem* system) { systems_.push_back(system); }
   void RemoveSystem(SceneSystem* system);
+
+  // The scene's extension of type T, made as T(scene) on first use.
+  template <class T>
+  T& Extension() {
+    for (const auto& extension : extensions_) {
+      if (auto* typed = dynamic_cast<T*>(extension.get())) return *typed;
+    }
+    extensions_.push_back(std::make_unique<T>(*this));
+    return static_cast<T&>(*extensions_.back());
+  }
 
   void Frame();
 
@@ -135,6 +152,9 @@ class Scene {
   RoutineId nextRoutine_ = 1;
   std::vector<GameObject*> pendingDestroy_;
   std::multimap<double, Handle<GameObject>> delayedDestroy_;
+  // Last member, so destroyed first among them: systems_ is still there for an
+  // extension that is also a system to remove itself.
+  std::vector<std::unique_ptr<SceneExtension>> extensions_;
 };
 
 }  // namespace platform

@@ -61,8 +61,7 @@ TEST_F(SceneTest, FrameRunsItsPhasesInTheDocumentedOrder) {
   events.clear();
   runtime.Frame(0.1);
   EXPECT_EQ(events, (std::vector<std::string>{"Physics", "A.Start", "B.Start", "A.Update",
-                                              "B.Update", "A.Ping", "A.Routine",
-                                              "A.EndOfFrame"}));
+                                              "B.Update", "A.Ping", "A.Routine", "A.EndOfFrame"}));
   events.clear();
   scene.Destroy(b);
   runtime.Frame(0.1);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The folder where the game keeps what must survive a restart (save file, preference
+// database, download cache). The desktop sets it once at start-up, before other threads
+// run; when it was never set it is a fresh temporary folder made once per process and
+// removed at exit, so tests and tools never touch a player's data.
+class DataDirectory {
+ public:
+  // Uses `directory` from now on, creating it when missing (a failure is logged).
+  static void Set(std::filesystem::path directory);
+  static const std::filesystem::path& Get();
+  // The path of the file `name` inside the folder. `name` must be a plain file name:
+  // one containing '/', '\\' or ".." (or an empty one) is logged and gives an empty path.
+  static std::filesystem::path File(std::string_view name);
+};
+
+// Replaces the file at `path` with `contents` so that a reader or a crash sees either
+// the old file or the new one whole: the text goes to a temporary file beside it,
+// reaches the disk, and is renamed over the target. False (logged) when the file could
+// not be written; the old file is then untouched and no temporary file is left.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+
+// Files larger than this are not read: no file of the game comes near it, so a larger
+// one is damaged or foreign.
+inline constexpr std::uintmax_t kMaxReadFileBytes = 64u * 1024 * 1024;
+
+// The whole content of a file; nullopt when it is missing, and nullopt (logged) when it
+// cannot be read or is larger than kMaxReadFileBytes.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -1,0 +1,270 @@
+#include "platform/preferences.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+// The value column has no declared type, so SQLite keeps every value in the storage
+// class it was written with (INTEGER, REAL or TEXT); that class is the value's kind.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM preferences";
+
+// How long a write waits for another process that holds the database locked.
+constexpr int kBusyTimeoutMs = 1000;
+
+std::string Quoted(std::string_view key) {
+  return "\"" + std::string(key) + "\"";
+}
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // An empty view may have no data pointer, which SQLite would store as NULL.
+  const char* data = text.empty() ? "" : text.data();
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// Resets a cached statement and drops its bound values when an operation ends.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+// The connection and its prepared statements, made once per store.
+struct PreferenceStore::Database {
+  sqlite3* connection = nullptr;
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* removeAll = nullptr;
+
+  ~Database() {
+    for (sqlite3_stmt* statement : {select, upsert, remove, removeAll}) sqlite3_finalize(statement);
+    sqlite3_close(connection);
+  }
+
+  std::string Error() const { return sqlite3_errmsg(connection); }
+
+  // Opens `name`, creates the table when missing and prepares the statements; null
+  // with the reason in *error when any of that fails.
+  static std::unique_ptr<Database> Connect(const std::string& name, std::string* error) {
+    auto database = std::make_unique<Database>();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    database->connection = connection;
+    if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    if (opened != SQLITE_OK ||
+        sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !database->Prepare(kSelect, &database->select) ||
+        !database->Prepare(kUpsert, &database->upsert) ||
+        !database->Prepare(kDelete, &database->remove) ||
+        !database->Prepare(kDeleteAll, &database->removeAll)) {
+      *error = database->Error();
+      return nullptr;
+    }
+    return database;
+  }
+
+  bool Prepare(const char* sql, sqlite3_stmt** statement) {
+    return sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) ==
+           SQLITE_OK;
+  }
+
+  // Steps `select` onto the row of `key`; null when the key is absent or the read
+  // failed (logged). The caller keeps a StatementUse of `select` while it reads the row.
+  sqlite3_stmt* Find(std::string_view key) const {
+    if (BindText(select, 1, key) == SQLITE_OK) {
+      const int stepped = sqlite3_step(select);
+      if (stepped == SQLITE_ROW) return select;
+      if (stepped == SQLITE_DONE) return nullptr;
+    }
+    Log::Write("Could not read the preference " + Quoted(key) + ": " + Error() + ".");
+    return nullptr;
+  }
+
+  // The row of `key` when its value is of SQLite storage class `kind`, else null.
+  sqlite3_stmt* Find(std::string_view key, int kind) const {
+    sqlite3_stmt* row = Find(key);
+    return row && sqlite3_column_type(row, 0) == kind ? row : nullptr;
+  }
+
+  // Runs a writing statement whose values are bound to its end; logs `failure` with the
+  // reason when it does not get there.
+  void Finish(sqlite3_stmt* statement, int bound, const std::string& failure) {
+    if (bound == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) return;
+    Log::Write(failure + ": " + Error() + ".");
+  }
+
+  // Stores a value under `key`; `bindValue` binds it to parameter 2 of `upsert`.
+  template <class BindValue>
+  void Put(std::string_view key, BindValue bindValue) {
+    StatementUse use(upsert);
+    int bound = BindText(upsert, 1, key);
+    if (bound == SQLITE_OK) bound = bindValue(upsert);
+    Finish(upsert, bound, "Could not store the preference " + Quoted(key));
+  }
+};
+
+PreferenceStore::PreferenceStore(std::unique_ptr<Database> database)
+    : database_(std::move(database)) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+  // An absolute path is never taken for one of SQLite's special names such as ":memory:".
+  std::error_code failure;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, failure);
+  std::string error = failure.message();
+  std::unique_ptr<Database> database =
+      failure ? nullptr : Database::Connect(absolute.string(), &error);
+  if (!database) {
+    Log::Write("Could not open the preference store " + file.string() + ": " + error + ".");
+    return nullptr;
+  }
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(database)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+  std::string error;
+  std::unique_ptr<Database> database = Database::Connect(":memory:", &error);
+  if (!database) {
+    // An in-memory database only fails to open when memory has run out.
+    Log::Write("Could not create an in-memory preference store: " + error + ".");
+    throw std::bad_alloc();
+  }
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(database)));
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  StatementUse use(database_->select);
+  sqlite3_stmt* row = database_->Find(key, SQLITE_INTEGER);
+  if (!row) return defaultValue;
+  const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+  // Only a database edited by hand holds an integer that SetInt could not have written.
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return defaultValue;
+  }
+  return static_cast<int>(value);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  database_->Put(key, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 2, value); });
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  StatementUse use(database_->select);
+  sqlite3_stmt* row = database_->Find(key, SQLITE_FLOAT);
+  if (!row) return defaultValue;
+  const double value = sqlite3_column_double(row, 0);
+  // A finite value beyond the float range cannot come from SetFloat.
+  if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+    return defaultValue;
+  }
+  return static_cast<float>(value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  // Every float is exactly a double, so the REAL reads back to the same float.
+  database_->Put(key, [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 2, value); });
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  StatementUse use(database_->select);
+  sqlite3_stmt* row = database_->Find(key, SQLITE_TEXT);
+  const unsigned char* text = row ? sqlite3_column_text(row, 0) : nullptr;
+  if (!text) return std::string(defaultValue);
+  return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(row, 0));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  database_->Put(key, [value](sqlite3_stmt* s) { return BindText(s, 2, value); });
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  StatementUse use(database_->select);
+  return database_->Find(key) != nullptr;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  StatementUse use(database_->remove);
+  const int bound = BindText(database_->remove, 1, key);
+  database_->Finish(database_->remove, bound, "Could not delete the preference " + Quoted(key));
+}
+
+void PreferenceStore::DeleteAll() {
+  StatementUse use(database_->removeAll);
+  database_->Finish(database_->removeAll, SQLITE_OK, "Could not delete all preferences");
+}
+
+namespace {
+
+std::unique_ptr<PreferenceStore>& SharedStore() {
+  static std::unique_ptr<PreferenceStore> store;
+  return store;
+}
+
+}  // namespace
+
+void Preferences::Use(std::unique_ptr<PreferenceStore> store) {
+  SharedStore() = std::move(store);
+}
+
+PreferenceStore& Preferences::Store() {
+  std::unique_ptr<PreferenceStore>& store = SharedStore();
+  if (!store) store = PreferenceStore::InMemory();
+  return *store;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+  return Store().GetInt(key, defaultValue);
+}
+void Preferences::SetInt(std::string_view key, int value) {
+  Store().SetInt(key, value);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+  return Store().GetFloat(key, defaultValue);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+  Store().SetFloat(key, value);
+}
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Store().SetString(key, value);
+}
+bool Preferences::HasKey(std::string_view key) {
+  return Store().HasKey(key);
+}
+void Preferences::DeleteKey(std::string_view key) {
+  Store().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+  Store().DeleteAll();
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Integer, real and text values under text keys, kept in an SQLite database.
+//
+// A key holds one value of one kind; reading it as another kind (or reading a missing
+// key) gives the caller's default. Every write is a single statement that is on disk
+// when it returns, so nothing the game stores is lost to a crash. A failing database
+// call is logged and the operation returns the default or does nothing.
+// Used from the main thread.
+class PreferenceStore {
+ public:
+  // The store in `file`, created with its table when missing. Null (logged) when the
+  // file cannot be opened or is not a preference database.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  // A store that lives as long as the object (tests and tools). Never null.
+  static std::unique_ptr<PreferenceStore> InMemory();
+
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetInt(std::string_view key, int value);
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  void SetFloat(std::string_view key, float value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+ private:
+  struct Database;
+  explicit PreferenceStore(std::unique_ptr<Database> database);
+
+  std::unique_ptr<Database> database_;
+};
+
+// The process-wide store the game code reads and writes. Until Use() hands it one,
+// it is a fresh in-memory store, so tests and tools that never set one still work.
+class Preferences {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static void SetFloat(std::string_view key, float value);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Replaces the process-wide store; null goes back to a fresh in-memory one.
+  static void Use(std::unique_ptr<PreferenceStore> store);
+  static PreferenceStore& Store();
+};
+
+}  // namespace platform

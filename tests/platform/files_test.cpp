@@ -1,0 +1,143 @@
+#include "platform/files.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/scratch_folder_test.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Entries(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Lowers the largest file size this process may write, so that a write fails the way
+// it does on a full disk (the tests run as root, which ignores permissions).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    savedSignal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, savedSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t savedSignal_;
+};
+
+using FilesTest = ScratchFolderTest;
+
+TEST_F(FilesTest, DefaultDataDirectoryIsOneTemporaryFolder) {
+  const fs::path& directory = DataDirectory::Get();
+  EXPECT_TRUE(fs::is_directory(directory));
+  EXPECT_EQ(directory.parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(&DataDirectory::Get(), &directory);
+  EXPECT_EQ(DataDirectory::File("save_slot.sav"), directory / "save_slot.sav");
+}
+
+TEST_F(FilesTest, SetDataDirectoryCreatesItAndFilesGoThere) {
+  const fs::path before = DataDirectory::Get();
+  const fs::path chosen = folder / "player" / "data";
+  DataDirectory::Set(chosen);
+  EXPECT_TRUE(fs::is_directory(chosen));
+  EXPECT_EQ(DataDirectory::Get(), chosen);
+  EXPECT_EQ(DataDirectory::File(".hidden"), chosen / ".hidden");
+  DataDirectory::Set(before);
+  EXPECT_EQ(DataDirectory::Get(), before);
+}
+
+TEST_F(FilesTest, FileRefusesNamesThatAreNotPlain) {
+  for (const std::string& name :
+       {std::string(), std::string("."), std::string(".."), std::string("../save_slot.sav"),
+        std::string("a/b"), std::string("/etc/passwd"), std::string("a\\b"), std::string("..\\x"),
+        std::string("x..y"), std::string("a\0b", 3)}) {
+    Log::BeginCapture();
+    EXPECT_EQ(DataDirectory::File(name), fs::path()) << name;
+    EXPECT_TRUE(Log::Contains("Refused the data file name")) << name;
+  }
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
+  const fs::path target = folder / "save_slot.sav";
+  for (const std::string& contents :
+       {std::string("{\"items\":[]}"), std::string("longer\0binary\nsecond", 20), std::string()}) {
+    ASSERT_TRUE(WriteFileAtomic(target, contents));
+    EXPECT_EQ(ReadFile(target), contents);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"save_slot.sav"});
+  }
+}
+
+TEST_F(FilesTest, FailedWriteIsLoggedAndLeavesNoTrace) {
+  std::ofstream(folder / "regular") << "x";
+  fs::create_directories(folder / "a_directory" / "inside");
+  for (const fs::path& target : {folder / "regular" / "save_slot.sav", folder / "a_directory",
+                                 folder / "missing" / "save_slot.sav"}) {
+    Log::BeginCapture();
+    EXPECT_FALSE(WriteFileAtomic(target, "new")) << target;
+    EXPECT_TRUE(Log::Contains("Could not write " + target.string())) << target;
+    EXPECT_EQ(Entries(folder), (std::set<std::string>{"a_directory", "regular"})) << target;
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "a_directory" / "inside"));
+  EXPECT_EQ(ReadFile(folder / "regular"), "x");
+}
+
+TEST_F(FilesTest, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
+  const fs::path target = folder / "save_slot.sav";
+  ASSERT_TRUE(WriteFileAtomic(target, "old save"));
+  Log::BeginCapture();
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_FALSE(WriteFileAtomic(target, std::string(4096, 'n')));
+  }
+  EXPECT_TRUE(Log::Contains("the old file is left as it was"));
+  EXPECT_EQ(ReadFile(target), "old save");
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"save_slot.sav"});
+}
+
+TEST_F(FilesTest, ReadFileGivesNothingForWhatIsNotAReadableFile) {
+  Log::BeginCapture();
+  EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder / "missing" / "deeper"), std::nullopt);
+  EXPECT_TRUE(Log::Captured().empty());
+
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  for (const fs::path& odd : {folder, folder / "pipe"}) {
+    Log::BeginCapture();
+    EXPECT_EQ(ReadFile(odd), std::nullopt) << odd;
+    EXPECT_TRUE(Log::Contains("it is not a regular file")) << odd;
+  }
+
+  const fs::path huge = folder / "huge";
+  std::ofstream{huge};
+  fs::resize_file(huge, kMaxReadFileBytes + 1);
+  Log::BeginCapture();
+  EXPECT_EQ(ReadFile(huge), std::nullopt);
+  EXPECT_TRUE(Log::Contains("larger than"));
+}
+
+}  // namespace
+}  // namespace platform

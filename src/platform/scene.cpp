@@ -33,9 +33,12 @@ Scene::~Scene() {
   }
   routines_.clear();
   invocations_.clear();
-  for (GameObject* object : std::vector<GameObject*>(objectOrder_)) {
-    if (object->parent() == nullptr) DestroyNow(*object);
+  // Roots first collected, then destroyed: destroying a root frees its children.
+  std::vector<GameObject*> roots;
+  for (GameObject* object : objectOrder_) {
+    if (object->parent() == nullptr) roots.push_back(object);
   }
+  for (GameObject* root : roots) DestroyNow(*root);
 }
 
 const Clock& Scene::clock() const {

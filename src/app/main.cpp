@@ -1,9 +1,60 @@
-#include "content/scenes.h"
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-  platform::Runtime runtime;
-  content::RegisterScenes(runtime);
-  runtime.LoadScene(content::kLoadingScene);
-  runtime.Advance(1);
-  return 0;
+#include "app/data_directory_setup.h"
+#include "app/headless_loop.h"
+#include "app/interrupt.h"
+#include "app/options.h"
+#include "app/windowed_loop.h"
+#include "content/scenes.h"
+#include "frontend/screenshot.h"
+#include "frontend/window.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed =
+      app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "wavebound: " << parsed.error << "\n" << app::Usage();
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  app::CatchInterrupts();
+
+  std::unique_ptr<frontend::Window> window;
+  if (!options.headless) {
+    std::string failure;
+    window = frontend::Window::Open(failure);
+    if (!window) {
+      std::cerr << "wavebound: " << failure << "\n";
+      return 1;
+    }
+  }
+  if (options.seed) platform::Random::Seed(*options.seed);
+  app::SetUpDataDirectory(options);
+
+  int status = 0;
+  {
+    platform::Runtime runtime;
+    content::RegisterScenes(runtime);
+    runtime.LoadScene(content::kLoadingScene);
+    if (window)
+      app::RunWindowed(runtime, options, *window);
+    else
+      app::RunHeadless(runtime, options);
+    if (options.screenshot && !frontend::SaveScreenshot(runtime.scene(), *options.screenshot)) {
+      status = 1;
+    }
+  }
+  // Closing the store ends its database cleanly before the process exits.
+  platform::Preferences::Use(nullptr);
+  return status;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line of `wavebound` asks for.
+struct Options {
+  bool headless = false;
+  bool fast = false;
+  std::optional<double> seconds;
+  std::optional<std::int64_t> frames;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> screenshot;
+  bool help = false;
+};
+
+// The options, or why the command line is bad (error is empty when it is good).
+struct ParsedOptions {
+  Options options;
+  std::string error;
+};
+
+// Reads the arguments after the program name. Values follow their option as the next
+// argument or after '=' ("--seconds 2", "--seconds=2").
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The usage text: one line per option, generated from the option table.
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/runtime.h"
+
+namespace app {
+
+// Whether a frame loop should stop before its next frame: the game asked to quit, an
+// interrupt arrived, or the --seconds (game time) or --frames limit has been reached.
+bool ShouldStop(const platform::Runtime& runtime, const Options& options);
+
+}  // namespace app

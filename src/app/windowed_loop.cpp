@@ -1,0 +1,20 @@
+#include "app/windowed_loop.h"
+
+#include "app/frame_pacer.h"
+#include "app/run_limits.h"
+#include "frontend/renderer.h"
+
+namespace app {
+
+void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window) {
+  frontend::Renderer renderer(window.renderer());
+  FramePacer pacer;
+  while (window.PumpEvents() && !ShouldStop(runtime, options)) {
+    runtime.Frame(pacer.Lap());
+    renderer.Draw(runtime.scene());
+    window.Present();
+    if (!window.vsync()) pacer.SleepRest();
+  }
+}
+
+}  // namespace app

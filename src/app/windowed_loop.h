@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/options.h"
+#include "frontend/window.h"
+#include "platform/runtime.h"
+
+namespace app {
+
+// Runs real-time frames in the window, drawing each one, until the window is closed or
+// ShouldStop. Frames are paced by vsync, or to about 60 per second without it.
+void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window);
+
+}  // namespace app

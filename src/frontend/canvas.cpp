@@ -1,0 +1,27 @@
+#include "frontend/canvas.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+namespace frontend {
+
+OffscreenCanvas::OffscreenCanvas() {
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ == nullptr) {
+    platform::Log::Write(std::string("Could not create an offscreen surface: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (renderer_ == nullptr) {
+    platform::Log::Write(std::string("Could not create an offscreen renderer: ") + SDL_GetError());
+  }
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+}  // namespace frontend

@@ -1,0 +1,61 @@
+#include "frontend/paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+namespace {
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(const platform::Color& color) {
+  return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_Color Shade(SDL_Color color, float factor) {
+  auto scale = [factor](Uint8 c) { return Channel(c / 255.0f * factor); };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer, &rect);
+}
+
+void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color, float thickness) {
+  const float t = std::min({thickness, rect.w / 2, rect.h / 2});
+  if (t <= 0) return;
+  const SDL_FRect edges[] = {
+      {rect.x, rect.y, rect.w, t},
+      {rect.x, rect.y + rect.h - t, rect.w, t},
+      {rect.x, rect.y + t, t, rect.h - 2 * t},
+      {rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t},
+  };
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectsF(renderer, edges, 4);
+}
+
+void FillVerticalGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color top,
+                          SDL_Color bottom) {
+  const float left = rect.x;
+  const float right = rect.x + rect.w;
+  const float upper = rect.y;
+  const float lower = rect.y + rect.h;
+  const SDL_Vertex corners[] = {
+      {{left, upper}, top, {0, 0}},
+      {{right, upper}, top, {0, 0}},
+      {{right, lower}, bottom, {0, 0}},
+      {{left, lower}, bottom, {0, 0}},
+  };
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
+}
+
+}  // namespace frontend

@@ -1,0 +1,72 @@
+#include "frontend/window.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "frontend/canvas.h"
+
+namespace frontend {
+namespace {
+
+constexpr const char* kNoDisplay = "no display available; run with --headless";
+
+// Without a display server SDL may still pick a console driver and grab the screen,
+// so only the dummy driver goes ahead when neither X11 nor Wayland is there.
+bool DisplayReachable() {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return true;
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver != nullptr && std::string_view(driver) == "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(std::string& failure) {
+  // The program catches Ctrl-C itself, for the headless and the windowed loop alike.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!DisplayReachable() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    failure = kNoDisplay;
+    return nullptr;
+  }
+  std::unique_ptr<Window> window(new Window());
+  window->window_ = SDL_CreateWindow("Wavebound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE);
+  if (window->window_ == nullptr) {
+    failure = std::string("could not open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  window->renderer_ =
+      SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (window->renderer_ == nullptr) {
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (window->renderer_ == nullptr) {
+    failure = std::string("could not create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  window->vsync_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_RenderSetLogicalSize(window->renderer_, kCanvasWidth, kCanvasHeight);
+  return window;
+}
+
+Window::~Window() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::PumpEvents() {
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) open = false;
+  }
+  return open;
+}
+
+void Window::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace frontend

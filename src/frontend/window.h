@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+namespace frontend {
+
+// The desktop window "Wavebound": resizable, showing the 1280 × 720 canvas scaled to
+// fit, drawn by a vsync renderer (or the software renderer where there is none).
+class Window {
+ public:
+  // Null when there is no window to be had; `failure` then holds one line saying why.
+  static std::unique_ptr<Window> Open(std::string& failure);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Whether presenting waits for the display, so the loop needs no pacing of its own.
+  bool vsync() const { return vsync_; }
+
+  // Handles the pending events; false once the window has been closed.
+  bool PumpEvents();
+  void Present();
+
+ private:
+  Window() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace frontend

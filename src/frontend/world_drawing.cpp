@@ -1,0 +1,55 @@
+#include "frontend/world_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontend/canvas.h"
+#include "frontend/draw_order.h"
+#include "frontend/look.h"
+#include "frontend/paint.h"
+#include "frontend/projection.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kOutlinePixels = 2.0f;
+constexpr float kOutlineShade = 0.6f;
+
+struct Placed {
+  SDL_FRect rect;
+  BoxLook look;
+};
+
+SDL_FRect CanvasRect(platform::Vec3 centre, const BoxLook& look) {
+  const SDL_FPoint a = WorldToCanvas(centre + platform::Vec3{-look.width / 2, look.height / 2, 0});
+  const SDL_FPoint b = WorldToCanvas(centre + platform::Vec3{look.width / 2, -look.height / 2, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+}  // namespace
+
+void DrawSky(SDL_Renderer* renderer) {
+  FillVerticalGradient(renderer, {0, 0, kCanvasWidth, kCanvasHeight}, kSkyTop, kSkyBottom);
+}
+
+void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems) {
+  std::vector<Placed> boxes;
+  std::string problem;
+  for (const platform::GameObject* object : ObjectsInDrawOrder(scene)) {
+    std::optional<BoxLook> look = ReadBoxLook(object->look, problem);
+    if (look)
+      boxes.push_back({CanvasRect(object->Position(), *look), *look});
+    else if (!problem.empty())
+      problems.Write("Cannot draw " + object->name() + ": " + problem);
+  }
+  std::stable_sort(boxes.begin(), boxes.end(),
+                   [](const Placed& a, const Placed& b) { return a.look.layer < b.look.layer; });
+  for (const Placed& box : boxes) {
+    FillRect(renderer, box.rect, box.look.color);
+    OutlineRect(renderer, box.rect, Shade(box.look.color, kOutlineShade), kOutlinePixels);
+  }
+}
+
+}  // namespace frontend

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "frontend/once_log.h"
+#include "platform/scene.h"
+
+namespace frontend {
+
+// The sky behind everything: a vertical gradient from kSkyTop to kSkyBottom.
+inline constexpr SDL_Color kSkyTop{92, 148, 214, 255};
+inline constexpr SDL_Color kSkyBottom{196, 224, 246, 255};
+
+void DrawSky(SDL_Renderer* renderer);
+
+// Every object in draw order that has a look, by look layer: a filled box with a darker
+// outline centred on its world position. Looks that cannot be drawn are skipped and
+// reported once through `problems`.
+void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems);
+
+}  // namespace frontend

@@ -15,13 +15,23 @@ struct Rect {
 
 // Base of the retained widget model. Widgets are components on scene objects, so they
 // share activation (an inactive object hides its widgets), handles and lookups with
-// the rest of the scene. The frontend draws them in creation order and feeds them
-// pointer events; tests drive them directly.
+// the rest of the scene. The frontend draws the shown widgets by layer, then in
+// creation order (ShownWidgets in widget_input.h) and feeds them pointer events through
+// WidgetInput; tests drive them directly.
 class Widget : public Component {
  public:
   Rect rect;
   // Drawing order among widgets: higher is drawn later (on top).
   int layer = 0;
+
+  // Whether the widget is on screen: the component is enabled, its object is active in
+  // the hierarchy, and every UI layer on its object and above it is on.
+  bool IsShown() const;
+
+  // Whether a pointer over this widget stops here instead of reaching widgets below it.
+  virtual bool HandlesPointer() const { return false; }
+  // A completed click (press and release) on the widget.
+  virtual void Click() {}
 };
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/rich_text.h"
+#include "platform/widgets/widget.h"
+
+namespace platform {
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+// A text label. With richText the text may carry colour, bold, italic and size tags
+// (rich_text.h); colour and bold here are the style of untagged text. The text is
+// aligned horizontally by align and centred vertically in the rectangle.
+class Label : public Widget {
+ public:
+  std::string text;
+  float fontSize = 24;
+  Color color;
+  TextAlign align = TextAlign::kLeft;
+  bool bold = false;
+  bool richText = true;
+
+  // The text as styled runs, the way the frontend draws it.
+  std::vector<TextRun> Runs() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_event.h"
+
+namespace platform {
+
+// A window: a panel whose open state is its object's own active flag. Hiding it
+// therefore hides every widget below it and pauses the components there, as closing a
+// window should; showing it again brings them back as they were. onShow and onHide are
+// raised only when the state really changes. The panel takes pointer input, so clicks
+// on an open window do not fall through to widgets behind it.
+class Window : public Widget {
+ public:
+  WidgetEvent onShow{"window show"};
+  WidgetEvent onHide{"window hide"};
+
+  void Show();
+  void Hide();
+  void Toggle();
+  // Whether the window itself is open (its own flag), whatever its parents are.
+  bool IsOpen() const;
+  // Whether it is open and on screen: parents active and UI layers on (IsShown).
+  bool IsVisible() const { return IsShown(); }
+
+  bool HandlesPointer() const override { return true; }
+};
+
+}  // namespace platform

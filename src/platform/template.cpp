@@ -10,6 +10,8 @@ std::map<std::string, ComponentRegistry::Factory>& Factories() {
   return factories;
 }
 
+}  // namespace
+
 bool ReadVec3(const nlohmann::json& j, Vec3& out) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
   for (const auto& v : j) {
@@ -19,7 +21,17 @@ bool ReadVec3(const nlohmann::json& j, Vec3& out) {
   return true;
 }
 
-}  // namespace
+void ReadEntries(
+    const nlohmann::json& fields, const char* key,
+    const std::function<void(const std::string& name, const nlohmann::json& value)>& read) {
+  auto it = fields.find(key);
+  if (it == fields.end() || it->is_null()) return;
+  if (!it->is_object()) {
+    Log::Write(std::string("Field ") + key + " must be an object of named entries: " + it->dump());
+    return;
+  }
+  for (const auto& [name, value] : it->items()) read(name, value);
+}
 
 void ComponentRegistry::Register(const std::string& type, Factory factory) {
   Factories()[type] = std::move(factory);

@@ -53,6 +53,17 @@ class ComponentRegistry {
   static void Register(const std::string& type);
 };
 
+// Reads a position written as [x, y] or [x, y, z] (z is 0 when left out); false, with
+// out unchanged, for any other shape.
+bool ReadVec3(const nlohmann::json& json, Vec3& out);
+
+// Calls read(name, value) for every entry of fields[key] when that is an object of
+// named entries (views by name, animation states by name). A value of another shape is
+// logged and nothing is read; an absent key reads nothing.
+void ReadEntries(
+    const nlohmann::json& fields, const char* key,
+    const std::function<void(const std::string& name, const nlohmann::json& value)>& read);
+
 // Reads fields[key] into out when present and of a fitting type; a value of the wrong
 // type is logged and out keeps its value.
 template <class T>

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// A 2D point or offset, such as a position on the widget canvas.
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+  friend bool operator==(Vec2 a, Vec2 b) = default;
+};
+
+}  // namespace platform

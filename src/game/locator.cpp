@@ -1,9 +1,11 @@
 #include "game/locator.h"
 
+#include "combat/character_data.h"
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "platform/handle.h"
 #include "platform/scene.h"
+#include "ui/buff_ui.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,14 @@ GameObject* Locator::GetGameLogic() {
 
 GameObject* Locator::GetPlayer() {
   return Cached(player, [] { return FindTagged("Player"); });
+}
+
+combat::CharacterData* Locator::GetPlayerCharacterData() {
+  return ComponentOf<combat::CharacterData>(GetPlayer());
+}
+
+ui::BuffUI* Locator::GetPlayerBuffUI() {
+  return ComponentOf<ui::BuffUI>(GetPlayer());
 }
 
 Game* Locator::GetGame() {

@@ -4,6 +4,13 @@
 
 #include "platform/game_object.h"
 
+namespace combat {
+class CharacterData;
+}
+namespace ui {
+class BuffUI;
+}
+
 namespace game {
 
 class AssetHolder;
@@ -18,6 +25,9 @@ class Locator {
   static Game* GetGame();
   static platform::GameObject* GetGameLogic();
   static platform::GameObject* GetPlayer();
+  // Components of the hero, looked up on every call; null without a hero.
+  static combat::CharacterData* GetPlayerCharacterData();
+  static ui::BuffUI* GetPlayerBuffUI();
   static AssetHolder* GetAssetHolder();
 
   static std::vector<platform::GameObject*> GetEnemies();

@@ -9,9 +9,9 @@ namespace app {
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window) {
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
-  while (window.PumpEvents() && !ShouldStop(runtime, options)) {
+  while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
-    renderer.Draw(runtime.scene());
+    renderer.Draw(runtime.scene(), window.hovered());
     window.Present();
     if (!window.vsync()) pacer.SleepRest();
   }

@@ -2,11 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/canvas.h"
+
 namespace frontend {
 
-// The reference canvas every frame is drawn on; the window scales it to its own size.
-inline constexpr int kCanvasWidth = 1280;
-inline constexpr int kCanvasHeight = 720;
+// The reference canvas every frame is drawn on, in whole pixels for SDL; the window
+// scales it to its own size.
+inline constexpr int kCanvasWidth = static_cast<int>(platform::kCanvasWidth);
+inline constexpr int kCanvasHeight = static_cast<int>(platform::kCanvasHeight);
 
 // A canvas-sized software render target in memory: screenshots and tests draw frames
 // into it without a window or a display.

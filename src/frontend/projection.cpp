@@ -1,12 +1,16 @@
 #include "frontend/projection.h"
 
-#include "frontend/canvas.h"
+#include "platform/canvas.h"
 
 namespace frontend {
 
-SDL_FPoint WorldToCanvas(platform::Vec3 world) {
-  return {kCanvasWidth / 2.0f + world.x * kPixelsPerUnit,
-          kCanvasHeight / 2.0f - world.y * kPixelsPerUnit};
+SDL_FPoint Projection::ToCanvas(platform::Vec3 world) const {
+  if (camera_ != nullptr) {
+    const platform::Vec2 p = platform::WorldToCanvas(*camera_, world);
+    return {p.x, p.y};
+  }
+  return {platform::kCanvasWidth / 2 + world.x * kPixelsPerUnitWithoutCamera,
+          platform::kCanvasHeight / 2 - world.y * kPixelsPerUnitWithoutCamera};
 }
 
 }  // namespace frontend

@@ -2,14 +2,25 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/camera.h"
+#include "platform/scene.h"
 #include "platform/vec3.h"
 
 namespace frontend {
 
-// World units to canvas pixels: 40 pixels per unit, the world origin at the canvas
-// centre, y pointing up (the canvas y points down).
-inline constexpr float kPixelsPerUnit = 40.0f;
+// World units to canvas pixels for one frame: through the scene's main camera when it
+// has one (camera.h), otherwise 40 pixels per unit with the world origin at the canvas
+// centre. Either way y points up in the world and down on the canvas.
+class Projection {
+ public:
+  static constexpr float kPixelsPerUnitWithoutCamera = 40.0f;
 
-SDL_FPoint WorldToCanvas(platform::Vec3 world);
+  explicit Projection(const platform::Scene& scene) : camera_(platform::Camera::Main(scene)) {}
+
+  SDL_FPoint ToCanvas(platform::Vec3 world) const;
+
+ private:
+  const platform::Camera* camera_;
+};
 
 }  // namespace frontend

@@ -5,12 +5,13 @@
 
 namespace frontend {
 
-void Renderer::Draw(const platform::Scene& scene) {
+void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovered) {
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
   DrawSky(target_);
   DrawWorld(target_, scene, problems_);
-  DrawWidgets(target_, scene);
+  DrawWidgets(target_, scene, text_, hovered);
+  text_.EndFrame();
 }
 
 }  // namespace frontend

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <filesystem>
+
 #include <SDL2/SDL.h>
 
+#include "frontend/fonts.h"
 #include "frontend/once_log.h"
+#include "frontend/text_painter.h"
 #include "platform/scene.h"
+#include "platform/widgets/widget.h"
 
 namespace frontend {
 
@@ -12,12 +17,17 @@ namespace frontend {
 // widgets. Presenting the frame is up to the owner of the target.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target) : target_(target) {}
+  explicit Renderer(SDL_Renderer* target,
+                    const std::filesystem::path& fontDirectory = kSystemFontDirectory)
+      : target_(target), fonts_(fontDirectory), text_(target, fonts_) {}
 
-  void Draw(const platform::Scene& scene);
+  // `hovered` is the widget under the pointer, drawn highlighted where its kind shows it.
+  void Draw(const platform::Scene& scene, const platform::Widget* hovered = nullptr);
 
  private:
   SDL_Renderer* target_;
+  Fonts fonts_;
+  TextPainter text_;
   OnceLog problems_;
 };
 

@@ -56,11 +56,31 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(const platform::Scene& scene) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) open = false;
+    // With a logical size set, SDL reports mouse positions on the canvas already.
+    switch (event.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEMOTION:
+        input_.PointerMoved(scene, event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          input_.PointerPressed(scene, event.button.x, event.button.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          input_.PointerReleased(scene, event.button.x, event.button.y);
+        }
+        break;
+      default:
+        break;
+    }
   }
   return open;
 }

@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/scene.h"
+#include "platform/widgets/widget_input.h"
+
 namespace frontend {
 
 // The desktop window "Wavebound": resizable, showing the 1280 × 720 canvas scaled to
@@ -21,9 +24,13 @@ class Window {
   // Whether presenting waits for the display, so the loop needs no pacing of its own.
   bool vsync() const { return vsync_; }
 
-  // Handles the pending events; false once the window has been closed.
-  bool PumpEvents();
+  // Handles the pending events, passing the mouse (in canvas coordinates) to the
+  // widgets of `scene`; false once the window has been closed.
+  bool PumpEvents(const platform::Scene& scene);
   void Present();
+
+  // The widget under the pointer at the last mouse event, or null.
+  const platform::Widget* hovered() const { return input_.hovered(); }
 
  private:
   Window() = default;
@@ -31,6 +38,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  platform::WidgetInput input_;
 };
 
 }  // namespace frontend

@@ -22,9 +22,11 @@ struct Placed {
   BoxLook look;
 };
 
-SDL_FRect CanvasRect(platform::Vec3 centre, const BoxLook& look) {
-  const SDL_FPoint a = WorldToCanvas(centre + platform::Vec3{-look.width / 2, look.height / 2, 0});
-  const SDL_FPoint b = WorldToCanvas(centre + platform::Vec3{look.width / 2, -look.height / 2, 0});
+SDL_FRect CanvasRect(const Projection& projection, platform::Vec3 centre, const BoxLook& look) {
+  const SDL_FPoint a =
+      projection.ToCanvas(centre + platform::Vec3{-look.width / 2, look.height / 2, 0});
+  const SDL_FPoint b =
+      projection.ToCanvas(centre + platform::Vec3{look.width / 2, -look.height / 2, 0});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
@@ -35,12 +37,13 @@ void DrawSky(SDL_Renderer* renderer) {
 }
 
 void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems) {
+  const Projection projection(scene);
   std::vector<Placed> boxes;
   std::string problem;
   for (const platform::GameObject* object : ObjectsInDrawOrder(scene)) {
     std::optional<BoxLook> look = ReadBoxLook(object->look, problem);
     if (look)
-      boxes.push_back({CanvasRect(object->Position(), *look), *look});
+      boxes.push_back({CanvasRect(projection, object->Position(), *look), *look});
     else if (!problem.empty())
       problems.Write("Cannot draw " + object->name() + ": " + problem);
   }

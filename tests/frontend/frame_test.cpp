@@ -1,71 +1,24 @@
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "frontend/canvas.h"
-#include "frontend/renderer.h"
+#include "frontend/canvas_fixture.h"
 #include "frontend/screenshot.h"
-#include "frontend/world_drawing.h"
+#include "platform/camera.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/widgets/progress_bar.h"
 
 namespace frontend {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance = 3) {
-  if (std::abs(actual.r - expected.r) <= tolerance &&
-      std::abs(actual.g - expected.g) <= tolerance &&
-      std::abs(actual.b - expected.b) <= tolerance) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure()
-         << "pixel (" << actual.r << ", " << actual.g << ", " << actual.b << ") is not ("
-         << expected.r << ", " << expected.g << ", " << expected.b << ")";
-}
-
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-  SDL_LockSurface(surface);
-  const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-  Uint32 pixel = 0;
-  std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, sizeof pixel);
-  SDL_UnlockSurface(surface);
-  Uint8 r, g, b;
-  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-  return {r, g, b};
-}
-
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-
-// The sky colour of canvas row y: the gradient from kSkyTop to kSkyBottom.
-Rgb SkyAt(int y) {
-  const double t = (y + 0.5) / kCanvasHeight;
-  auto mix = [t](Uint8 top, Uint8 bottom) {
-    return static_cast<int>(std::lround(top + (bottom - top) * t));
-  };
-  return {mix(kSkyTop.r, kSkyBottom.r), mix(kSkyTop.g, kSkyBottom.g), mix(kSkyTop.b, kSkyBottom.b)};
-}
-
 nlohmann::json Box(float w, float h, Rgb c) {
   return {{"shape", "box"}, {"size", {w, h}}, {"color", {c.r / 255.0, c.g / 255.0, c.b / 255.0}}};
 }
 
-// A runtime with an empty scene and an offscreen canvas to draw it on.
-class FrameTest : public ::testing::Test {
+// Scene objects with box looks, drawn on the canvas.
+class FrameTest : public CanvasTest {
  protected:
   platform::GameObject& Add(const std::string& name, platform::Vec3 at, nlohmann::json look,
                             platform::GameObject* parent = nullptr) {
@@ -75,14 +28,9 @@ class FrameTest : public ::testing::Test {
     return object;
   }
   Rgb Draw(int x, int y) {
-    renderer.Draw(runtime.scene());
-    return PixelAt(canvas.surface(), x, y);
+    CanvasTest::Draw();
+    return Pixel(x, y);
   }
-  Rgb Pixel(int x, int y) { return PixelAt(canvas.surface(), x, y); }
-
-  platform::Runtime runtime;
-  OffscreenCanvas canvas;
-  Renderer renderer{canvas.renderer()};
 };
 
 TEST_F(FrameTest, ARedBoxAtTheOriginSitsInTheCentreOfTheSky) {
@@ -114,6 +62,17 @@ TEST_F(FrameTest, WorldPositionsMapFortyPixelsPerUnitWithYUp) {
     EXPECT_TRUE(Near(Pixel(c.x, c.y), kBlue)) << "at " << c.at.x << ", " << c.at.y;
     EXPECT_TRUE(Near(Pixel(640, 360), SkyAt(360))) << "at " << c.at.x << ", " << c.at.y;
   }
+}
+
+TEST_F(FrameTest, TheMainCameraDecidesWhatIsInTheMiddleAndHowLargeItIs) {
+  platform::GameObject& eye = runtime.scene().CreateObject("Camera");
+  eye.SetPosition({10, 2, 0});
+  eye.AddComponent<platform::Camera>().orthographicSize = 3.6f;  // 100 pixels per unit
+  Add("Box", {11, 2, 0}, Box(0.5f, 0.5f, kBlue));
+  EXPECT_TRUE(Near(Draw(740, 360), kBlue));
+  EXPECT_TRUE(Near(Pixel(762, 360), kBlue));
+  EXPECT_TRUE(Near(Pixel(767, 360), SkyAt(360)));
+  EXPECT_TRUE(Near(Pixel(640, 360), SkyAt(360)));
 }
 
 TEST_F(FrameTest, HiddenObjectsAndObjectsWithoutALookAreNotDrawn) {
@@ -154,22 +113,6 @@ TEST_F(FrameTest, LooksThatCannotBeDrawnAreSkippedAndReportedOnce) {
   EXPECT_NE(lines[0].find("Odd"), std::string::npos);
   EXPECT_NE(lines[1].find("circle"), std::string::npos);
   EXPECT_NE(lines[2].find("Text"), std::string::npos);
-}
-
-TEST_F(FrameTest, AProgressBarIsFilledFromTheLeftByItsAmount) {
-  auto& bar = runtime.scene().CreateObject("Bar").AddComponent<platform::ProgressBar>();
-  bar.rect = {340, 500, 600, 28};
-  bar.fill = {0, 1, 0, 1};
-  bar.background = {0, 0, 1, 1};
-  bar.fillAmount = 0.5f;
-  EXPECT_TRUE(Near(Draw(400, 514), kGreen));
-  EXPECT_TRUE(Near(Pixel(630, 514), kGreen));
-  EXPECT_TRUE(Near(Pixel(650, 514), kBlue));
-  EXPECT_TRUE(Near(Pixel(900, 514), kBlue));
-
-  bar.fillAmount = 3;  // out of range: a full bar, nothing drawn outside it
-  EXPECT_TRUE(Near(Draw(930, 514), kGreen));
-  EXPECT_TRUE(Near(Pixel(945, 514), SkyAt(514)));
 }
 
 TEST_F(FrameTest, WidgetsAreDrawnOverTheWorld) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "frontend/fonts.h"
+#include "frontend/text_layout.h"
+#include "platform/rich_text.h"
+#include "platform/widgets/label.h"
+
+namespace frontend {
+
+// Draws styled text into canvas rectangles on one render target. The rendered pieces
+// are kept as textures while they stay on screen: a piece not drawn during a frame is
+// released at EndFrame.
+class TextPainter {
+ public:
+  TextPainter(SDL_Renderer* target, Fonts& fonts) : target_(target), fonts_(fonts) {}
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  // The runs laid out within the width of `box`, the block centred vertically in it and
+  // each line placed by `align`.
+  void Draw(const std::vector<platform::TextRun>& runs, float size, platform::TextAlign align,
+            const SDL_FRect& box);
+  void EndFrame();
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  SDL_Texture* Texture(const TextPiece& piece);
+
+  SDL_Renderer* target_;
+  Fonts& fonts_;
+  std::unordered_map<std::string, Cached> cache_;
+};
+
+}  // namespace frontend

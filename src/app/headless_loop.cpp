@@ -5,15 +5,12 @@
 
 namespace app {
 
-void RunHeadless(platform::Runtime& runtime, const Options& options) {
-  if (options.fast) {
-    while (!ShouldStop(runtime, options)) runtime.Frame(FramePacer::kFrameSeconds);
-    return;
-  }
+void RunHeadless(platform::Runtime& runtime, const Options& options, const FrameHook& afterFrame) {
   FramePacer pacer;
   while (!ShouldStop(runtime, options)) {
-    runtime.Frame(pacer.Lap());
-    pacer.SleepRest();
+    runtime.Frame(options.fast ? FramePacer::kFrameSeconds : pacer.Lap());
+    if (afterFrame) afterFrame(runtime);
+    if (!options.fast) pacer.SleepRest();
   }
 }
 

@@ -1,8 +1,10 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/autoplayer.h"
 #include "app/data_directory_setup.h"
 #include "app/headless_loop.h"
 #include "app/interrupt.h"
@@ -46,10 +48,18 @@ int main(int argc, char** argv) {
     platform::Runtime runtime;
     content::RegisterScenes(runtime);
     runtime.LoadScene(content::kLoadingScene);
+    app::FrameHook afterFrame;
+    std::optional<app::Autoplayer> autoplayer;
+    if (options.autoplay) {
+      autoplayer.emplace(std::cout, options.waves);
+      afterFrame = [&autoplayer](platform::Runtime& r) {
+        if (autoplayer->AfterFrame(r)) r.Quit();
+      };
+    }
     if (window)
-      app::RunWindowed(runtime, options, *window);
+      app::RunWindowed(runtime, options, *window, afterFrame);
     else
-      app::RunHeadless(runtime, options);
+      app::RunHeadless(runtime, options, afterFrame);
     if (options.screenshot && !frontend::SaveScreenshot(runtime.scene(), *options.screenshot)) {
       status = 1;
     }

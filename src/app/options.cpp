@@ -70,6 +70,9 @@ const std::vector<OptionSpec>& Table() {
       Value("--seed", "N", "seed the random stream", &Options::seed),
       Value("--data-dir", "DIR", "keep the save file and preferences in DIR", &Options::dataDir),
       Value("--screenshot", "FILE", "save a PNG of the last frame at exit", &Options::screenshot),
+      Flag("--autoplay", "press New game and let the fight run, printing one line per wave",
+           &Options::autoplay),
+      Value("--waves", "N", "with --autoplay: exit after wave N is cleared", &Options::waves),
       Flag("--help", "show this text and exit", &Options::help),
   };
   return table;
@@ -117,6 +120,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   const Options& options = parsed.options;
   if (!options.help && options.fast && !options.headless) {
     return fail("--fast works only with --headless");
+  }
+  if (!options.help && options.waves && !options.autoplay) {
+    return fail("--waves works only with --autoplay");
   }
   return parsed;
 }

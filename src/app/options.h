@@ -17,6 +17,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
+  bool autoplay = false;
+  std::optional<std::int64_t> waves;
   bool help = false;
 };
 

@@ -6,11 +6,13 @@
 
 namespace app {
 
-void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window) {
+void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
+                 const FrameHook& afterFrame) {
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
+    if (afterFrame) afterFrame(runtime);
     renderer.Draw(runtime.scene(), window.hovered());
     window.Present();
     if (!window.vsync()) pacer.SleepRest();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/run_limits.h"
 #include "frontend/window.h"
 #include "platform/runtime.h"
 
@@ -8,6 +9,7 @@ namespace app {
 
 // Runs real-time frames in the window, drawing each one, until the window is closed or
 // ShouldStop. Frames are paced by vsync, or to about 60 per second without it.
-void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window);
+void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
+                 const FrameHook& afterFrame = {});
 
 }  // namespace app

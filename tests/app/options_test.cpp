@@ -28,7 +28,8 @@ TEST(Options, NoArgumentsGiveTheWindowedDefaults) {
 TEST(Options, EveryOptionLandsInItsField) {
   const ParsedOptions parsed =
       Parse({"--headless", "--fast", "--seconds", "2.5", "--frames", "90", "--seed",
-             "18446744073709551615", "--data-dir", "/tmp/wb data", "--screenshot", "shot.png"});
+             "18446744073709551615", "--data-dir", "/tmp/wb data", "--screenshot", "shot.png",
+             "--autoplay", "--waves", "12"});
   ASSERT_EQ(parsed.error, "");
   const Options& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -38,6 +39,8 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.seed, 18446744073709551615u);
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/wb data"));
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.waves, 12);
 }
 
 TEST(Options, ValuesMayBeAttachedWithEquals) {
@@ -64,6 +67,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   };
   const Case cases[] = {
       {{"--bogus"}, "unknown option --bogus"},
+      {{"--waves", "3"}, "--waves works only with --autoplay"},
       {{"headless"}, "unknown option headless"},
       {{"--seconds"}, "--seconds needs a value S"},
       {{"--seconds", "two"}, "bad value for --seconds: 'two'"},

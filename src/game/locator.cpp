@@ -1,6 +1,8 @@
 #include "game/locator.h"
 
+#include "combat/character_animation.h"
 #include "combat/character_data.h"
+#include "combat/character_movement.h"
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "platform/handle.h"
@@ -35,6 +37,7 @@ Handle<GameObject> player;
 Handle<GameObject> gameLogic;
 Handle<Game> game;
 Handle<AssetHolder> assetHolder;
+Handle<combat::CharacterAnimation> characterAnimation;
 
 }  // namespace
 
@@ -52,6 +55,15 @@ combat::CharacterData* Locator::GetPlayerCharacterData() {
 
 ui::BuffUI* Locator::GetPlayerBuffUI() {
   return ComponentOf<ui::BuffUI>(GetPlayer());
+}
+
+combat::CharacterMovement* Locator::GetPlayerCharacterMovement() {
+  return ComponentOf<combat::CharacterMovement>(GetPlayer());
+}
+
+combat::CharacterAnimation* Locator::GetPlayerAnimation() {
+  return Cached(characterAnimation,
+                [] { return ComponentOf<combat::CharacterAnimation>(GetPlayer()); });
 }
 
 Game* Locator::GetGame() {

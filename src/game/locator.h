@@ -5,8 +5,10 @@
 #include "platform/game_object.h"
 
 namespace combat {
+class CharacterAnimation;
 class CharacterData;
-}
+class CharacterMovement;
+}  // namespace combat
 namespace ui {
 class BuffUI;
 }
@@ -28,6 +30,9 @@ class Locator {
   // Components of the hero, looked up on every call; null without a hero.
   static combat::CharacterData* GetPlayerCharacterData();
   static ui::BuffUI* GetPlayerBuffUI();
+  static combat::CharacterMovement* GetPlayerCharacterMovement();
+  // The hero's animation, cached like the objects above.
+  static combat::CharacterAnimation* GetPlayerAnimation();
   static AssetHolder* GetAssetHolder();
 
   static std::vector<platform::GameObject*> GetEnemies();

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "ui/buff_ui.h"
+#include "ui/scrolling_combat_text.h"
 
 namespace combat {
 namespace {
@@ -138,10 +139,14 @@ void CharacterData::GiveExperienceToHero() {
 }
 
 void CharacterData::CreateScrollingCombatText(const std::string& text) {
+  if (auto* shown = ui::ScrollingCombatText::CreateAt(gameObject())) shown->SetValue(text);
   Notify([&text](CombatEvents& listener) { listener.OnCombatWord(text); });
 }
 
 void CharacterData::CreateScrollingCombatText(float amount, int type, bool crit) {
+  if (auto* shown = ui::ScrollingCombatText::CreateAt(gameObject())) {
+    shown->SetValue(amount, type, crit);
+  }
   Notify([=](CombatEvents& listener) { listener.OnCombatAmount(amount, type, crit); });
 }
 

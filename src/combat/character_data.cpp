@@ -7,6 +7,7 @@
 #include "game/locator.h"
 #include "platform/log.h"
 #include "platform/template.h"
+#include "ui/ui_handler.h"
 
 namespace combat {
 
@@ -98,6 +99,7 @@ void CharacterData::AddXp(float xpToAdd) {
 
 void CharacterData::LevelUpEffect() {
   Notify([](CombatEvents& listener) { listener.OnLevelUp(); });
+  if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->SetLevelUpText("You leveled up!");
 }
 
 bool CharacterData::CanAfford(double cost) const {

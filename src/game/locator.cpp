@@ -8,6 +8,7 @@
 #include "platform/handle.h"
 #include "platform/scene.h"
 #include "ui/buff_ui.h"
+#include "ui/ui_handler.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ T* ComponentOf(GameObject* object) {
 Handle<GameObject> player;
 Handle<GameObject> gameLogic;
 Handle<Game> game;
+Handle<ui::UIHandler> uIHandler;
 Handle<AssetHolder> assetHolder;
 Handle<combat::CharacterAnimation> characterAnimation;
 
@@ -43,6 +45,10 @@ Handle<combat::CharacterAnimation> characterAnimation;
 
 GameObject* Locator::GetGameLogic() {
   return Cached(gameLogic, [] { return FindTagged("GameLogic"); });
+}
+
+ui::UIHandler* Locator::GetUIHandler() {
+  return Cached(uIHandler, [] { return ComponentOf<ui::UIHandler>(GetGameLogic()); });
 }
 
 GameObject* Locator::GetPlayer() {

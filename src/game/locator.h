@@ -11,7 +11,8 @@ class CharacterMovement;
 }  // namespace combat
 namespace ui {
 class BuffUI;
-}
+class UIHandler;
+}  // namespace ui
 
 namespace game {
 
@@ -26,6 +27,7 @@ class Locator {
  public:
   static Game* GetGame();
   static platform::GameObject* GetGameLogic();
+  static ui::UIHandler* GetUIHandler();
   static platform::GameObject* GetPlayer();
   // Components of the hero, looked up on every call; null without a hero.
   static combat::CharacterData* GetPlayerCharacterData();

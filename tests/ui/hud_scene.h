@@ -7,6 +7,7 @@
 #include "platform/template.h"
 #include "platform/widgets/label.h"
 #include "ui/scrolling_combat_text.h"
+#include "ui/ui_components.h"
 #include "ui/ui_handler.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ class HudScene : public combat::CombatScene {
  protected:
   HudScene() {
     platform::Preferences::Use(nullptr);
-    platform::ComponentRegistry::Register<ScrollingCombatText>("ScrollingCombatText");
+    RegisterUiComponents();
     hud = &game->gameObject().AddComponent<UIHandler>();
     hud->scrollingCombatTextTemplate = CombatTextTemplate(false);
   }

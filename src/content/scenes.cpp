@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "combat/combat_components.h"
 #include "content/playfield.h"
 #include "game/asset_bundle_reference_handler.h"
 #include "game/asset_holder.h"
@@ -14,6 +15,7 @@ namespace {
 using platform::Scene;
 
 void RegisterComponents() {
+  combat::RegisterCombatComponents();
   platform::ComponentRegistry::Register<game::AssetHolder>("AssetHolder");
   platform::ComponentRegistry::Register<game::AssetBundleReferenceHandler>(
       "AssetBundleReferenceHandler");

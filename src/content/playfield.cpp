@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/enemy_roster.h"
+
 namespace content {
 namespace {
 
@@ -11,12 +13,28 @@ json Box(float w, float h, json color) {
   return {{"shape", "box"}, {"size", {w, h}}, {"color", std::move(color)}};
 }
 
+// An invisible position the game walks characters to or spawns them at.
 json Marker(const char* name, float x, float y) {
-  return {{"name", name}, {"position", {x, y, 0}}, {"look", Box(0.3f, 0.3f, {0.9, 0.9, 0.2})}};
+  return {{"name", name}, {"position", {x, y, 0}}};
 }
 
-json Enemy(const char* name, json color) {
-  return {{"name", name}, {"tag", "Enemy"}, {"look", Box(1.2f, 2.0f, std::move(color))}};
+json Templates(const std::vector<CharacterSpec>& specs) {
+  json list = json::array();
+  for (const CharacterSpec& spec : specs) list.push_back(CharacterTemplate(spec).ToJson());
+  return list;
+}
+
+// The ground: a long static box on the ground layer; its top is where feet rest.
+json Ground() {
+  return {{"name", "Ground"},
+          {"position", {0, -2.93f, 0}},
+          {"look", Box(80, 1.4f, {0.32, 0.24, 0.16})},
+          {"components",
+           {{{"type", "BoxCollider2D"}, {"fields", {{"size", {80, 1.4f}}, {"layer", "Ground"}}}}}},
+          {"children",
+           {{{"name", "Grass"},
+             {"position", {0, 0.62f, 0.1f}},
+             {"look", Box(80, 0.16f, {0.3, 0.55, 0.22})}}}}};
 }
 
 }  // namespace
@@ -27,24 +45,15 @@ platform::Template PlayfieldTemplate() {
       {"tag", "AssetHolder"},
       {"components",
        {{{"type", "AssetHolder"},
-         {"fields",
-          {{"enemies",
-            {Enemy("Goblin", {0.35, 0.6, 0.25}), Enemy("Skeleton", {0.85, 0.85, 0.78}),
-             Enemy("Bandit", {0.55, 0.3, 0.2})}},
-           {"bosses",
-            {Enemy("Stone Golem", {0.45, 0.45, 0.5}), Enemy("Flame Warden", {0.85, 0.3, 0.1})}}}}},
+         {"fields", {{"enemies", Templates(RegularEnemies())}, {"bosses", Templates(Bosses())}}}},
         {{"type", "AssetBundleReferenceHandler"},
          {"fields",
           {{"spawnLocation", "SpawnLocation"},
            {"fightLocation", "FightLocation"},
            {"enemyFightLocation", "EnemyFightLocation"}}}}}},
       {"children",
-       {Marker("SpawnLocation", 12, -1.23f),
-        Marker("FightLocation", -2, -1.23f),
-        Marker("EnemyFightLocation", 1, -1.23f),
-        {{"name", "Ground"},
-         {"position", {0, -2.6f, 0}},
-         {"look", Box(60, 1.4f, {0.3, 0.22, 0.15})}}}}};
+       {Marker("SpawnLocation", 12, -1.23f), Marker("FightLocation", -2, -1.23f),
+        Marker("EnemyFightLocation", 1.5f, -1.23f), Ground()}}};
   std::string error;
   return *platform::Template::FromJson(data, &error);
 }

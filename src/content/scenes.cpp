@@ -1,49 +1,129 @@
 #include "content/scenes.h"
 
 #include "combat/combat_components.h"
+#include "content/character_templates.h"
+#include "content/enemy_roster.h"
+#include "content/fight_ui.h"
 #include "content/playfield.h"
+#include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "game/loading_script.h"
+#include "platform/animation/animator.h"
+#include "platform/camera.h"
+#include "platform/physics/physics_components.h"
 #include "platform/template.h"
 #include "platform/widgets/progress_bar.h"
+#include "ui/buff_ui.h"
+#include "ui/ui_components.h"
+#include "ui/ui_handler.h"
 
 namespace content {
 namespace {
 
+using platform::GameObject;
+using platform::Handle;
 using platform::Scene;
+
+// The hero's place in the menu view, and the two camera views.
+constexpr platform::Vec3 kHeroStart{-16.38f, -1.23f, 0};
+constexpr platform::Vec3 kMenuView{-12.5f, 1.2f, -10};
+constexpr platform::Vec3 kFightView{-0.5f, 1.2f, -10};
 
 void RegisterComponents() {
   combat::RegisterCombatComponents();
+  platform::RegisterPhysicsComponents();
+  platform::ComponentRegistry::Register<platform::Animator>("Animator");
+  platform::ComponentRegistry::Register<ui::BuffUI>("BuffUI");
+  ui::RegisterUiComponents();
+  RegisterWidgetComponents();
   platform::ComponentRegistry::Register<game::AssetHolder>("AssetHolder");
   platform::ComponentRegistry::Register<game::AssetBundleReferenceHandler>(
       "AssetBundleReferenceHandler");
 }
 
 void BuildLoadingScreen(Scene& scene) {
-  platform::GameObject& barObject = scene.CreateObject("ProgressBar");
+  GameObject& barObject = scene.CreateObject("ProgressBar");
   auto& bar = barObject.AddComponent<platform::ProgressBar>();
   bar.rect = {340, 500, 600, 28};
-  platform::GameObject& loader = scene.CreateObject("Loading");
+  GameObject& loader = scene.CreateObject("Loading");
   auto& script = loader.AddComponent<game::LoadingScript>();
   script.progressbar = &bar;
   script.sceneToLoad = kGameScene;
 }
 
+void BuildCamera(Scene& scene) {
+  GameObject& object = scene.CreateObject("Main Camera", "MainCamera");
+  object.SetPosition(kMenuView);
+  auto& camera = object.AddComponent<platform::Camera>();
+  camera.views = {{"Menu", kMenuView}, {"Fight", kFightView}};
+}
+
 void BuildGameLogic(Scene& scene) {
-  scene.CreateObject("GameLogic", "GameLogic").AddComponent<game::Game>();
+  GameObject& logic = scene.CreateObject("GameLogic", "GameLogic");
+  logic.AddComponent<game::Game>();
+  logic.AddComponent<ui::UIHandler>();
 }
 
 void BuildHero(Scene& scene) {
-  platform::GameObject& hero = scene.CreateObject("Hero", "Player");
-  hero.SetPosition({-16.38f, -1.23f, 0});
-  hero.look = {{"shape", "box"}, {"size", {1.0, 2.0}}, {"color", {0.2, 0.45, 0.9}}};
-  scene.CreateObject("GroundCheck", "Untagged", &hero).SetLocalPosition({0, -1.0f, 0});
+  scene.Instantiate(CharacterTemplate(HeroSpec()), kHeroStart);
 }
 
 void BuildPlayfield(Scene& scene) {
   scene.Instantiate(PlayfieldTemplate(), {0, 0, 0});
+}
+
+// The floating number over a character: warm white for physical hits, blue for magic,
+// yellow for true damage, green for heals, grey for words.
+platform::Template CombatTextTemplate() {
+  platform::Template text;
+  text.name = "CombatText";
+  text.components.push_back({"ScrollingCombatText",
+                             {{"physicalDamage", "FFE2B8"},
+                              {"magicalDamage", "6FB7FF"},
+                              {"trueDamage", "FFF06A"},
+                              {"baseColor", "D9D7D7"},
+                              {"heal", "4CE06A"}}});
+  return text;
+}
+
+// A button press that reaches the Game of this scene while it exists.
+template <class Operation>
+void OnClick(platform::Button* button, game::Game& game, Operation operation) {
+  Handle<game::Game> target(&game);
+  button->onClick.Add([target, operation] {
+    if (game::Game* g = target.Get()) operation(*g);
+  });
+}
+
+void BuildUi(Scene& scene) {
+  const FightUi ui = BuildFightUi(scene);
+  GameObject* logic = scene.FindWithTag("GameLogic");
+  auto& game = *logic->GetComponent<game::Game>();
+  game.retryDialog = ui.retryDialog;
+  game.hud = ui.hud;
+  game.gameMenu = ui.startMenu;
+  GameObject* camera = scene.FindWithTag("MainCamera");
+  game.mainCamera = camera->GetComponent<platform::Animator>();
+  OnClick(ui.newGameButton, game, [](game::Game& g) { g.NewGame(); });
+  OnClick(ui.continueButton, game, [](game::Game& g) { g.Continue(); });
+  OnClick(ui.retryButton, game, [](game::Game& g) { g.Retry(); });
+
+  auto& handler = *logic->GetComponent<ui::UIHandler>();
+  handler.levelNotification = ui.waveLabel;
+  handler.playerNotification = ui.levelLabel;
+  handler.hpBar = ui.hpBar;
+  handler.xpBar = ui.xpBar;
+  handler.m_Text = ui.hpText;
+  handler.livesInMenu = ui.livesInMenu;
+  handler.livesInRetry = ui.livesInRetry;
+  handler.continueButton = &ui.continueButton->gameObject();
+  handler.retryUIWindow = ui.retryDialog;
+  handler.startMenuCanvas = ui.startMenu;
+  handler.lootText = ui.lootText;
+  handler.levelupText = ui.levelUpText;
+  handler.scrollingCombatTextTemplate = CombatTextTemplate();
 }
 
 }  // namespace
@@ -51,7 +131,8 @@ void BuildPlayfield(Scene& scene) {
 void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
-  runtime.RegisterScene(kGameScene, {BuildGameLogic, BuildHero, BuildPlayfield});
+  runtime.RegisterScene(kGameScene,
+                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi});
 }
 
 }  // namespace content

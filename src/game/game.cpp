@@ -1,9 +1,213 @@
 #include "game/game.h"
 
+#include <string>
+
+#include "combat/character_animation.h"
+#include "combat/character_data.h"
+#include "combat/character_movement.h"
+#include "game/asset_holder.h"
+#include "game/calculation_util.h"
+#include "game/locator.h"
+#include "game/reset_scene_logic.h"
+#include "platform/animation/animator.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/widgets/ui_layer.h"
+#include "platform/widgets/window.h"
+#include "ui/ui_handler.h"
+
 namespace game {
+namespace {
 
-void Game::EnemyDied(combat::CharacterData&) {}
+using platform::Preferences;
 
-void Game::PlayerDied() {}
+// Where the hero stands in the menu view.
+constexpr platform::Vec3 kHeroMenuPosition{-16.38f, -1.23f, 0};
+
+combat::CharacterData* Hero() {
+  return Locator::GetPlayerCharacterData();
+}
+
+void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
+  if (platform::UILayer* l = layer.Get()) l->SetOn(on);
+}
+
+}  // namespace
+
+void Game::Awake() {
+  RegisterOperation("EnableHud", [this] { EnableHud(); });
+  RegisterOperation("ShowLevel", [this] { ShowLevel(); });
+  RegisterOperation("SpawnEnemy", [this] { SpawnEnemy(); });
+}
+
+void Game::Start() {
+  const bool firstTime = Preferences::GetInt(FIRST_TIME, 1) == 1;
+  if (firstTime) ResetData();
+  ShowMenu();
+  if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(firstTime);
+  paused = false;
+  scene().runtime().clock().SetTimeScale(1);
+}
+
+void Game::ShowMenu() {
+  SetLayer(hud, false);
+  SetLayer(gameMenu, true);
+}
+
+void Game::NewGame() {
+  ResetData();
+  GoToFight();
+  if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(false);
+}
+
+void Game::ResetData() {
+  combat::CharacterData* hero = Hero();
+  if (hero != nullptr) hero->Reset();
+  Preferences::SetInt(HIGHEST_LEVEL, level);
+  Preferences::SetInt(TUTORIAL_SPELL, 0);
+  if (hero != nullptr) {
+    hero->UpdateData();
+    hero->hp = hero->maxHp;
+  }
+}
+
+void Game::Continue() {
+  GoToFight();
+}
+
+void Game::GoToFight() {
+  STATE = FIGHT;
+  if (combat::CharacterData* hero = Hero()) hero->ClearBuffsAndStats();
+  paused = false;
+  scene().runtime().clock().SetTimeScale(1);
+  Preferences::SetInt(FIRST_TIME, 0);
+  SetLayer(gameMenu, false);
+  Invoke("EnableHud", 3);
+  if (combat::CharacterMovement* movement = Locator::GetPlayerCharacterMovement()) {
+    movement->SetTargetPosition(fightLocation.Get());
+  }
+  if (platform::Animator* camera = mainCamera.Get()) camera->SetTrigger("GoToFight");
+  level = CalculationUtil::RoundDown(Preferences::GetInt(HIGHEST_LEVEL, 0));
+  Invoke("SpawnEnemy", 3);
+  Invoke("ShowLevel", 4);
+}
+
+void Game::EnableHud() {
+  SetLayer(hud, true);
+}
+
+void Game::EnemyDied(combat::CharacterData&) {
+  if (Hero() == nullptr) return;
+  if (Preferences::GetInt(HIGHEST_LEVEL, 0) < level) {
+    platform::Log::Write(
+        "Highest level this player has reached " + std::to_string(level) +
+        " Checking if we can send highscore : " + Preferences::GetString(PLAYER_NAME));
+    Preferences::SetInt(HIGHEST_LEVEL, level);
+  }
+  Invoke("SpawnEnemy", spawnEnemyTimer);
+}
+
+void Game::PlayerDied() {
+  if (platform::Window* dialog = retryDialog.Get()) dialog->Show();
+}
+
+void Game::Retry() {
+  combat::CharacterData* hero = Hero();
+  platform::Window* dialog = retryDialog.Get();
+  if (hero != nullptr && hero->IsAlive() && dialog != nullptr && dialog->IsOpen()) {
+    dialog->Hide();
+    return;
+  }
+  ResetSceneLogic().RetryGame();
+}
+
+void Game::ShowLevel() {
+  if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->SetLevelVisible(true);
+}
+
+void Game::SpawnEnemy() {
+  combat::CharacterData* hero = Hero();
+  if (!Locator::GetEnemies().empty() || hero == nullptr || !hero->IsAlive()) return;
+  ++level;
+  const platform::Template* source = GetRandomEnemyTemplate();
+  if (source == nullptr) {
+    // No enemy came, so the wave does not count; the next death or fight start retries.
+    platform::Log::Write("There is no enemy template to spawn for wave " + std::to_string(level));
+    --level;
+    return;
+  }
+  platform::GameObject* spawn = spawnLocation.Get();
+  const platform::Vec3 at = spawn != nullptr ? spawn->Position() : platform::Vec3{};
+  platform::GameObject& enemy = scene().Instantiate(*source, at);
+  if (auto* movement = enemy.GetComponent<combat::CharacterMovement>()) {
+    movement->SetTargetPosition(enemyFightLocation.Get());
+  }
+}
+
+const platform::Template* Game::GetRandomEnemyTemplate() {
+  if (testEnemy) return &*testEnemy;
+  AssetHolder* holder = Locator::GetAssetHolder();
+  if (holder == nullptr) {
+    platform::Log::Write("The playfield is missing; there are no enemy templates");
+    return nullptr;
+  }
+  if (level % 10 == 0) return holder->GetBoss();
+  if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->SetUpBossUI(0);
+  return holder->GetEnemy();
+}
+
+float Game::DealDamgeToFirstEnemy(float amount, bool crit, int damageType, float penetration) {
+  return DealDamgeToEnemy(Locator::GetEnemy(), amount, crit, damageType, penetration);
+}
+
+float Game::DealDamgeToEnemy(platform::GameObject* enemy, float amount, bool crit, int damageType,
+                             float penetration) {
+  combat::CharacterData* target =
+      enemy != nullptr ? enemy->GetComponent<combat::CharacterData>() : nullptr;
+  if (target == nullptr) {
+    platform::Log::Write("Could not find any enemy");
+    return 0;
+  }
+  return target->TakeDamage(amount, crit, damageType, penetration, Locator::GetPlayer());
+}
+
+void Game::RemoveAllEnemies() {
+  if (platform::GameObject* enemy = Locator::GetEnemy()) scene().Destroy(*enemy);
+}
+
+void Game::ResetPlayerAndCameraLocation() {
+  if (platform::GameObject* hero = Locator::GetPlayer()) hero->SetPosition(kHeroMenuPosition);
+  if (combat::CharacterAnimation* animation = Locator::GetPlayerAnimation()) animation->Respawn();
+  if (platform::Animator* camera = mainCamera.Get()) camera->SetTrigger("GoToMenu");
+  level = CalculationUtil::RoundDown(level);
+}
+
+void Game::QuitGame() {
+  scene().runtime().Quit();
+}
+
+void Game::SavePlayerName(const std::string& name) {
+  Preferences::SetString(PLAYER_NAME, name);
+}
+
+void Game::PauseGame() {
+  paused = true;
+  scene().runtime().clock().SetTimeScale(0);
+}
+
+void Game::ResumeGame() {
+  paused = false;
+  scene().runtime().clock().SetTimeScale(1);
+}
+
+void Game::TogglePause() {
+  if (scene().runtime().clock().TimeScale() != 1) {
+    ResumeGame();
+  } else {
+    PauseGame();
+  }
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -10,6 +11,11 @@
 namespace combat {
 class CharacterData;
 }
+namespace platform {
+class Animator;
+class UILayer;
+class Window;
+}  // namespace platform
 
 namespace game {
 
@@ -19,19 +25,27 @@ namespace game {
 // The wave number `level` is the player's score; it is not the hero's character level.
 class Game : public platform::Component {
  public:
+  // Preference keys.
   static constexpr const char* HIGHEST_LEVEL = "highest_level";
   static constexpr const char* FIRST_TIME = "FIRST_TIME";
   static constexpr const char* TUTORIAL_SPELL = "tutorial_spell";
   static constexpr const char* PLAYER_NAME = "player_name";
+  // Values of STATE.
   static constexpr int TOWN = 0;
   static constexpr int FIGHT = 1;
   static constexpr int BOSS = 2;
 
+  platform::Handle<platform::Window> retryDialog;
+  platform::Handle<platform::Window> noLivesLeftDialog;
   // Where new enemies appear, where the hero fights, where a new enemy walks to.
   // Handed over by the playfield's AssetBundleReferenceHandler.
   platform::Handle<platform::GameObject> spawnLocation;
   platform::Handle<platform::GameObject> fightLocation;
   platform::Handle<platform::GameObject> enemyFightLocation;
+  platform::Handle<platform::UILayer> hud;
+  platform::Handle<platform::UILayer> gameMenu;
+  // The camera's animation controller: "GoToFight" and "GoToMenu" pan it.
+  platform::Handle<platform::Animator> mainCamera;
   int level = 0;
   bool paused = false;
   float spawnEnemyTimer = 2;
@@ -39,8 +53,32 @@ class Game : public platform::Component {
   // When set, every wave spawns this template (a testing aid).
   std::optional<platform::Template> testEnemy;
 
+  void Awake() override;
+  void Start() override;
+
+  void ShowMenu();
+  void NewGame();
+  void ResetData();
+  void Continue();
+  void GoToFight();
+  void EnableHud();
   void EnemyDied(combat::CharacterData& enemyData);
   void PlayerDied();
+  void Retry();
+  void ShowLevel();
+  void SpawnEnemy();
+  // The template for the current (already raised) level: a boss every tenth wave.
+  const platform::Template* GetRandomEnemyTemplate();
+  float DealDamgeToFirstEnemy(float amount, bool crit, int damageType, float penetration);
+  float DealDamgeToEnemy(platform::GameObject* enemy, float amount, bool crit, int damageType,
+                         float penetration);
+  void RemoveAllEnemies();
+  void ResetPlayerAndCameraLocation();
+  void QuitGame();
+  void SavePlayerName(const std::string& name);
+  void PauseGame();
+  void ResumeGame();
+  void TogglePause();
 };
 
 }  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/template.h"
+
+namespace content {
+
+// What tells one fighting character from another: its name, tag, look and the
+// CharacterData fields (base stats and level multipliers).
+struct CharacterSpec {
+  std::string name;
+  std::string tag = "Enemy";
+  nlohmann::json look;
+  nlohmann::json stats;
+  // Extra template fields of AutoAttack and CharacterMovement, if any.
+  nlohmann::json autoAttack = nlohmann::json::object();
+  nlohmann::json movement = nlohmann::json::object();
+  // Half-size of the body box in world units; the object's position is its centre.
+  float width = 1.0f;
+  float height = 2.0f;
+  bool healthBar = true;
+};
+
+// A character as template data: CharacterData, AutoAttack, CharacterMovement,
+// CharacterAnimation with its Animator, a dynamic body that collides with the ground
+// only, the "GroundCheck" child at the feet, and (for enemies) a health bar.
+platform::Template CharacterTemplate(const CharacterSpec& spec);
+
+}  // namespace content

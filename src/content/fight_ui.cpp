@@ -1,0 +1,101 @@
+#include "content/fight_ui.h"
+
+#include <string>
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Rect;
+using platform::Scene;
+using platform::TextAlign;
+
+constexpr Color kGold{0.96f, 0.80f, 0.36f, 1};
+constexpr Color kParchment{0.93f, 0.89f, 0.80f, 1};
+
+platform::Label& AddLabel(Scene& scene, GameObject* parent, const char* name, Rect rect,
+                          std::string text, float size, Color color,
+                          TextAlign align = TextAlign::kCenter, bool bold = false) {
+  auto& label = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::Label>();
+  label.rect = rect;
+  label.text = std::move(text);
+  label.fontSize = size;
+  label.color = color;
+  label.align = align;
+  label.bold = bold;
+  return label;
+}
+
+platform::Button& AddButton(Scene& scene, GameObject* parent, const char* name, Rect rect,
+                            std::string caption) {
+  auto& button = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::Button>();
+  button.rect = rect;
+  button.caption = std::move(caption);
+  return button;
+}
+
+platform::ProgressBar& AddBar(Scene& scene, GameObject* parent, const char* name, Rect rect,
+                              Color fill) {
+  auto& bar = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::ProgressBar>();
+  bar.rect = rect;
+  bar.fill = fill;
+  return bar;
+}
+
+void BuildStartMenu(Scene& scene, FightUi& ui) {
+  GameObject& root = scene.CreateObject("StartMenu");
+  ui.startMenu = &root.AddComponent<platform::UILayer>();
+  AddLabel(scene, &root, "Title", {340, 90, 600, 90}, "WAVEBOUND", 72, kGold, TextAlign::kCenter,
+           true);
+  AddLabel(scene, &root, "Tagline", {340, 180, 600, 40}, "How far can one hero go?", 24,
+           kParchment);
+  ui.newGameButton = &AddButton(scene, &root, "NewGameButton", {520, 300, 240, 64}, "New game");
+  ui.continueButton = &AddButton(scene, &root, "ContinueButton", {520, 384, 240, 64}, "Continue");
+  ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {520, 460, 240, 32}, "", 22, kParchment);
+}
+
+void BuildHud(Scene& scene, FightUi& ui) {
+  GameObject& root = scene.CreateObject("HUD");
+  ui.hud = &root.AddComponent<platform::UILayer>();
+  ui.hpBar = &AddBar(scene, &root, "HpBar", {24, 24, 320, 28}, {0.78f, 0.12f, 0.14f, 1});
+  ui.hpText = &AddLabel(scene, &root, "HpText", {24, 24, 320, 28}, "", 18, {1, 1, 1, 1});
+  ui.xpBar = &AddBar(scene, &root, "XpBar", {24, 58, 320, 12}, {0.55f, 0.3f, 0.85f, 1});
+  ui.levelLabel = &AddLabel(scene, &root, "LevelLabel", {24, 76, 320, 30}, "", 22, kParchment,
+                            TextAlign::kLeft, true);
+  ui.waveLabel = &AddLabel(scene, &root, "WaveLabel", {440, 20, 400, 48}, "", 36, kGold,
+                           TextAlign::kCenter, true);
+  ui.levelUpText = &scene.CreateObject("LevelUpText", "Untagged", &root);
+  AddLabel(scene, ui.levelUpText, "Text", {340, 200, 600, 50}, "", 34, kGold, TextAlign::kCenter,
+           true);
+  ui.lootText = &scene.CreateObject("LootText", "Untagged", &root);
+  AddLabel(scene, ui.lootText, "Text", {290, 560, 700, 40}, "", 24, kParchment);
+}
+
+void BuildRetryDialog(Scene& scene, FightUi& ui) {
+  GameObject& root = scene.CreateObject("RetryDialog");
+  ui.retryDialog = &root.AddComponent<platform::Window>();
+  ui.retryDialog->rect = {440, 220, 400, 260};
+  ui.retryDialog->layer = 10;
+  AddLabel(scene, &root, "Heading", {440, 240, 400, 50}, "You have fallen", 36, kGold,
+           TextAlign::kCenter, true)
+      .layer = 11;
+  ui.livesInRetry =
+      &AddLabel(scene, &root, "LivesInRetry", {440, 300, 400, 36}, "", 24, kParchment);
+  ui.livesInRetry->layer = 11;
+  ui.retryButton = &AddButton(scene, &root, "RetryButton", {540, 380, 200, 60}, "Retry");
+  ui.retryButton->layer = 11;
+  ui.retryDialog->Hide();
+}
+
+}  // namespace
+
+FightUi BuildFightUi(Scene& scene) {
+  FightUi ui;
+  BuildStartMenu(scene, ui);
+  BuildHud(scene, ui);
+  BuildRetryDialog(scene, ui);
+  return ui;
+}
+
+}  // namespace content

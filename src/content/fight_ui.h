@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/handle.h"
+#include "platform/scene.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/ui_layer.h"
+#include "platform/widgets/window.h"
+
+namespace content {
+
+// The widgets of the fight scene that the game's components are wired to.
+struct FightUi {
+  platform::UILayer* startMenu = nullptr;
+  platform::Button* newGameButton = nullptr;
+  platform::Button* continueButton = nullptr;
+  platform::Label* livesInMenu = nullptr;
+
+  platform::UILayer* hud = nullptr;
+  platform::ProgressBar* hpBar = nullptr;
+  platform::Label* hpText = nullptr;
+  platform::ProgressBar* xpBar = nullptr;
+  platform::Label* waveLabel = nullptr;
+  platform::Label* levelLabel = nullptr;
+  platform::GameObject* levelUpText = nullptr;
+  platform::GameObject* lootText = nullptr;
+
+  platform::Window* retryDialog = nullptr;
+  platform::Button* retryButton = nullptr;
+  platform::Label* livesInRetry = nullptr;
+};
+
+// Builds the start menu, the HUD and the retry dialog on the 1280 × 720 canvas.
+FightUi BuildFightUi(platform::Scene& scene);
+
+}  // namespace content

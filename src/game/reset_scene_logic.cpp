@@ -1,0 +1,20 @@
+#include "game/reset_scene_logic.h"
+
+#include "combat/character_data.h"
+#include "game/game.h"
+#include "game/locator.h"
+#include "ui/ui_handler.h"
+
+namespace game {
+
+void ResetSceneLogic::RetryGame() {
+  if (combat::CharacterData* hero = Locator::GetPlayerCharacterData()) hero->ClearBuffsAndStats();
+  Game* game = Locator::GetGame();
+  if (game != nullptr) {
+    game->RemoveAllEnemies();
+    game->ResetPlayerAndCameraLocation();
+  }
+  if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->ResetUI();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "combat/character_data.h"
+#include "content/scenes.h"
+#include "game/game.h"
+#include "game/locator.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/widgets/button.h"
+
+namespace testing_support {
+
+// The real game scene, built headless on a virtual clock with a fixed seed and a fresh
+// in-memory preference store. `Advance` runs frames of 1/60 s.
+class FightScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Preferences::Use(nullptr);
+    platform::Random::Seed(7);
+    content::RegisterScenes(runtime);
+    ASSERT_TRUE(runtime.LoadScene(content::kGameScene));
+    runtime.Frame(1.0 / 60);  // every component has started
+  }
+  void TearDown() override { platform::Preferences::Use(nullptr); }
+
+  void Advance(double seconds) { runtime.Advance(seconds); }
+  game::Game& Game() { return *game::Locator::GetGame(); }
+  combat::CharacterData& Hero() { return *game::Locator::GetPlayerCharacterData(); }
+  combat::CharacterData* Enemy() {
+    platform::GameObject* enemy = game::Locator::GetEnemy();
+    return enemy != nullptr ? enemy->GetComponent<combat::CharacterData>() : nullptr;
+  }
+  platform::Button& ButtonNamed(const char* name) {
+    return *runtime.scene().FindByName(name)->GetComponent<platform::Button>();
+  }
+  // Kills the current enemy at once and lets its removal and the next spawn pass.
+  void KillEnemy() {
+    combat::CharacterData* enemy = Enemy();
+    ASSERT_NE(enemy, nullptr);
+    enemy->TakeDamage(1e6f, false, 1, 0, game::Locator::GetPlayer());
+  }
+
+  platform::Runtime runtime;
+};
+
+}  // namespace testing_support

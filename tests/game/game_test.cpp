@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "game/asset_holder.h"
+#include "game/fight_scene.h"
+#include "platform/log.h"
+#include "platform/widgets/ui_layer.h"
+#include "platform/widgets/window.h"
+#include "ui/ui_handler.h"
+
+namespace game {
+namespace {
+
+using platform::Preferences;
+
+class GameTest : public testing_support::FightScene {};
+
+TEST_F(GameTest, SceneStartShowsTheMenuOfAFirstRun) {
+  EXPECT_EQ(Game().STATE, Game::TOWN);
+  EXPECT_TRUE(Game().gameMenu->IsOn());
+  EXPECT_FALSE(Game().hud->IsOn());
+  EXPECT_EQ(Hero().level, 1);
+  EXPECT_EQ(Hero().hp, Hero().maxHp);
+  EXPECT_EQ(Preferences::GetInt(Game::HIGHEST_LEVEL, -1), 0);
+}
+
+TEST_F(GameTest, NewGameFollowsTheWaveTimeline) {
+  ButtonNamed("NewGameButton").Press();
+  EXPECT_EQ(Game().STATE, Game::FIGHT);
+  EXPECT_FALSE(Game().gameMenu->IsOn());
+  EXPECT_EQ(Preferences::GetInt(Game::FIRST_TIME, 1), 0);
+  Advance(2.9);
+  EXPECT_FALSE(Game().hud->IsOn());
+  EXPECT_EQ(Enemy(), nullptr);
+  Advance(0.2);
+  EXPECT_TRUE(Game().hud->IsOn());
+  ASSERT_NE(Enemy(), nullptr);
+  EXPECT_EQ(Game().level, 1);
+  EXPECT_EQ(Enemy()->level, 1);
+  EXPECT_FALSE(Locator::GetUIHandler()->levelVisible);
+  Advance(1);
+  EXPECT_TRUE(Locator::GetUIHandler()->levelVisible);
+}
+
+TEST_F(GameTest, WavesStartFromTheHighestLevelBroughtDownToTen) {
+  struct Case {
+    int highest, firstWave;
+  };
+  for (const Case c : {Case{27, 21}, Case{30, 31}, Case{29, 21}, Case{0, 1}}) {
+    Preferences::SetInt(Game::HIGHEST_LEVEL, c.highest);
+    Game().Continue();
+    EXPECT_EQ(Game().level, c.highest / 10 * 10) << c.highest;
+    Advance(3.1);
+    ASSERT_NE(Enemy(), nullptr);
+    EXPECT_EQ(Enemy()->level, c.firstWave) << c.highest;
+    Game().RemoveAllEnemies();
+    Advance(0.1);
+    Game().ResetPlayerAndCameraLocation();
+  }
+}
+
+TEST_F(GameTest, EveryTenthWaveIsABossAndTheHighestLevelOnlyRises) {
+  Preferences::SetInt(Game::HIGHEST_LEVEL, 28);
+  Game().Continue();
+  Advance(3.1);
+  for (int wave = 21; wave <= 30; ++wave) {
+    ASSERT_NE(Enemy(), nullptr) << wave;
+    EXPECT_EQ(Enemy()->level, wave);
+    const bool boss = Locator::GetEnemy()->name() == "Stone Golem" ||
+                      Locator::GetEnemy()->name() == "Flame Warden";
+    EXPECT_EQ(boss, wave == 30) << Locator::GetEnemy()->name();
+    Hero().hp = Hero().maxHp;
+    KillEnemy();
+    EXPECT_EQ(Preferences::GetInt(Game::HIGHEST_LEVEL), std::max(28, wave));
+    Advance(2.1);
+  }
+}
+
+TEST_F(GameTest, ASpawnWaitsWhileAnEnemyIsPresentOrTheHeroIsDead) {
+  Game().NewGame();
+  Advance(3.1);
+  ASSERT_NE(Enemy(), nullptr);
+  Game().SpawnEnemy();
+  EXPECT_EQ(Locator::GetEnemies().size(), 1u);
+  EXPECT_EQ(Game().level, 1);
+  Game().RemoveAllEnemies();
+  Advance(0.1);
+  Hero().hp = 0;
+  Game().SpawnEnemy();
+  EXPECT_TRUE(Locator::GetEnemies().empty());
+  EXPECT_EQ(Game().level, 1);
+}
+
+TEST_F(GameTest, TheTestEnemySpawnsOnEveryWave) {
+  Game().testEnemy = *Locator::GetAssetHolder()->GetEnemy();
+  Game().Continue();
+  Advance(3.1);
+  Game().level = 9;  // the next wave is a boss wave
+  KillEnemy();
+  Advance(2.1);
+  ASSERT_NE(Enemy(), nullptr);
+  EXPECT_EQ(Enemy()->level, 10);
+  EXPECT_EQ(Locator::GetEnemy()->name(), Game().testEnemy->name);
+}
+
+TEST_F(GameTest, DeathOpensTheRetryDialogAndRetryReturnsToTheMenu) {
+  Preferences::SetInt(Game::HIGHEST_LEVEL, 23);
+  Game().Continue();
+  Advance(3.1);
+  Hero().TakeDamage(1e6f, false, 1, 0, game::Locator::GetEnemy());
+  EXPECT_TRUE(Game().retryDialog->IsOpen());
+  Advance(1);
+  ButtonNamed("RetryButton").Press();
+  EXPECT_FALSE(Game().retryDialog->IsOpen());
+  EXPECT_TRUE(Game().gameMenu->IsOn());
+  EXPECT_FALSE(Game().hud->IsOn());
+  EXPECT_EQ(Game().level, 20);
+  EXPECT_EQ(Hero().hp, Hero().maxHp);
+  EXPECT_EQ(Locator::GetPlayer()->Position(), (platform::Vec3{-16.38f, -1.23f, 0}));
+  Advance(0.1);
+  EXPECT_TRUE(Locator::GetEnemies().empty());
+
+  // A new game from here writes the brought-down wave as the highest level.
+  Game().NewGame();
+  EXPECT_EQ(Preferences::GetInt(Game::HIGHEST_LEVEL), 20);
+}
+
+TEST_F(GameTest, RetryWithALivingHeroOnlyClosesTheDialog) {
+  Game().retryDialog->Show();
+  Game().Retry();
+  EXPECT_FALSE(Game().retryDialog->IsOpen());
+  EXPECT_EQ(Game().level, 0);
+}
+
+TEST_F(GameTest, PauseStopsTheClockAndToggleResumesFromAnyOtherScale) {
+  Game().PauseGame();
+  EXPECT_TRUE(Game().paused);
+  EXPECT_EQ(runtime.clock().TimeScale(), 0);
+  Game().TogglePause();
+  EXPECT_EQ(runtime.clock().TimeScale(), 1);
+  runtime.clock().SetTimeScale(0.5f);
+  Game().TogglePause();
+  EXPECT_EQ(runtime.clock().TimeScale(), 1);
+  EXPECT_FALSE(Game().paused);
+}
+
+TEST_F(GameTest, DamageWithoutAnEnemyIsLoggedAndDealsNothing) {
+  platform::Log::BeginCapture();
+  EXPECT_EQ(Game().DealDamgeToFirstEnemy(10, false, 2, 0), 0);
+  EXPECT_TRUE(platform::Log::Contains("Could not find any enemy"));
+  platform::Log::EndCapture();
+}
+
+}  // namespace
+}  // namespace game

@@ -20,17 +20,25 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   if (game == nullptr || hero == nullptr) return false;  // still loading
 
   if (!started_) {
+    // Like a player, wait until the menu has been on screen for a moment (the scene has
+    // started) before pressing.
     platform::GameObject* object = scene.FindByName("NewGameButton");
     auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr;
-    if (button != nullptr && button->IsShown()) started_ = button->Press();
+    if (button == nullptr || !button->IsShown()) return false;
+    if (menuSeenAt_ < 0) menuSeenAt_ = runtime.clock().RealTime();
+    if (runtime.clock().RealTime() - menuSeenAt_ >= kMenuPause) started_ = button->Press();
     return false;
   }
 
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
-    if (data == nullptr || data->IsAlive() || !reported_.insert(enemy->InstanceId()).second) {
+    if (data == nullptr) continue;
+    // A new enemy has no hit points until it starts; only one seen alive can die.
+    if (data->IsAlive()) {
+      alive_.insert(enemy->InstanceId());
       continue;
     }
+    if (alive_.erase(enemy->InstanceId()) == 0) continue;
     const int wave = data->level;
     Report("wave " + std::to_string(wave) + (wave % 10 == 0 ? " boss cleared" : " cleared"),
            runtime);

@@ -29,8 +29,11 @@ class Autoplayer {
 
   std::ostream& out_;
   std::optional<std::int64_t> waves_;
+  static constexpr double kMenuPause = 0.5;
   bool started_ = false;
-  std::set<int> reported_;
+  double menuSeenAt_ = -1;
+  // Enemies (by instance id) seen alive and not yet reported dead.
+  std::set<int> alive_;
 };
 
 }  // namespace app

@@ -152,3 +152,46 @@ TEST_F(GameTest, DamageWithoutAnEnemyIsLoggedAndDealsNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// One whole wave on the real scene: the enemy walks in, both sides trade blows, the
+// enemy dies and gives its experience, its corpse goes 1.25 s later and the next enemy
+// comes 2 s after the death.
+TEST_F(GameTest, AWaveRunsFromSpawnToTheNextSpawn) {
+  Game().NewGame();
+  Advance(3.05);
+  combat::CharacterData* enemy = Enemy();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->isInPosition);
+  const float heroHp = Hero().hp;
+  const float award = enemy->xp;
+  EXPECT_EQ(award, 110);  // 100 + 10 × wave 1
+
+  platform::Handle<platform::GameObject> first(Locator::GetEnemy());
+  double deathTime = -1;
+  for (int frame = 0; frame < 60 * 60 && deathTime < 0; ++frame) {
+    runtime.Frame(1.0 / 60);
+    if (!enemy->IsAlive()) deathTime = runtime.clock().GameTime();
+  }
+  ASSERT_GT(deathTime, 0) << "the hero should win the first wave";
+  EXPECT_TRUE(enemy->isInPosition);
+  EXPECT_LT(Hero().hp, heroHp) << "the enemy should have landed blows";
+  EXPECT_EQ(Hero().level, 2);  // 110 experience is exactly the first level's need
+  EXPECT_EQ(Hero().xp, 0);
+
+  Advance(1.2);
+  EXPECT_TRUE(first) << "the corpse stays until 1.25 s after the death";
+  Advance(0.1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(Locator::GetEnemies().empty());
+  Advance(0.5);
+  EXPECT_EQ(Enemy(), nullptr);
+  Advance(0.25);
+  ASSERT_NE(Enemy(), nullptr) << "the next enemy comes 2 s after the death";
+  EXPECT_EQ(Enemy()->level, 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/canvas.h"
+#include "frontend/character_drawing.h"
 #include "frontend/draw_order.h"
 #include "frontend/look.h"
 #include "frontend/paint.h"
@@ -20,6 +21,8 @@ constexpr float kOutlineShade = 0.6f;
 struct Placed {
   SDL_FRect rect;
   BoxLook look;
+  const platform::GameObject* object = nullptr;
+  std::optional<CharacterLook> character;
 };
 
 SDL_FRect CanvasRect(const Projection& projection, platform::Vec3 centre, const BoxLook& look) {
@@ -41,15 +44,27 @@ void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& pr
   std::vector<Placed> boxes;
   std::string problem;
   for (const platform::GameObject* object : ObjectsInDrawOrder(scene)) {
-    std::optional<BoxLook> look = ReadBoxLook(object->look, problem);
-    if (look)
-      boxes.push_back({CanvasRect(projection, object->Position(), *look), *look});
+    std::optional<BoxLook> look;
+    std::optional<CharacterLook> character;
+    if (IsCharacterLook(object->look))
+      character = ReadCharacterLook(object->look, problem);
+    else
+      look = ReadBoxLook(object->look, problem);
+    if (character)
+      boxes.push_back({{}, BoxLook{.layer = character->layer}, object, std::move(character)});
+    else if (look)
+      boxes.push_back({CanvasRect(projection, object->Position(), *look), *look, object, {}});
     else if (!problem.empty())
       problems.Write("Cannot draw " + object->name() + ": " + problem);
   }
   std::stable_sort(boxes.begin(), boxes.end(),
                    [](const Placed& a, const Placed& b) { return a.look.layer < b.look.layer; });
+  const auto toCanvas = [&projection](platform::Vec3 p) { return projection.ToCanvas(p); };
   for (const Placed& box : boxes) {
+    if (box.character) {
+      DrawCharacterObject(renderer, *box.object, *box.character, toCanvas);
+      continue;
+    }
     FillRect(renderer, box.rect, box.look.color);
     OutlineRect(renderer, box.rect, Shade(box.look.color, kOutlineShade), kOutlinePixels);
   }

@@ -107,6 +107,23 @@ TEST_F(AnimatorTest, BoolsAndFloatsDefaultToFalseAndZero) {
   EXPECT_FALSE(animator.GetBool("Walk"));
 }
 
+TEST_F(AnimatorTest, BoolsRememberWhenTheirValueLastChanged) {
+  runtime.Advance(2.0);
+  EXPECT_FLOAT_EQ(animator.TimeSinceBoolChanged("DieBack"), 2.0f);
+  animator.SetBool("DieBack", false);
+  EXPECT_FLOAT_EQ(animator.TimeSinceBoolChanged("DieBack"), 2.0f);
+
+  animator.SetBool("DieBack", true);
+  runtime.Advance(0.5);
+  animator.SetBool("DieBack", true);
+  runtime.Advance(0.25);
+  EXPECT_FLOAT_EQ(animator.TimeSinceBoolChanged("DieBack"), 0.75f);
+
+  animator.SetBool("DieBack", false);
+  runtime.Advance(0.5);
+  EXPECT_FLOAT_EQ(animator.TimeSinceBoolChanged("DieBack"), 0.5f);
+}
+
 TEST(AnimatorFields, TablesComeFromDataAndBadEntriesAreLoggedAndSkipped) {
   Runtime runtime;
   Animator& animator = runtime.scene().CreateObject("Rig").AddComponent<Animator>();

@@ -41,9 +41,22 @@ bool Animator::ConsumeTrigger(const std::string& name) {
   return wasSet;
 }
 
+void Animator::SetBool(const std::string& name, bool value) {
+  BoolValue& entry = bools_[name];
+  if (entry.value == value) return;
+  entry.value = value;
+  entry.changed = clock().GameTime();
+}
+
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  return it != bools_.end() && it->second.value;
+}
+
+float Animator::TimeSinceBoolChanged(const std::string& name) const {
+  auto it = bools_.find(name);
+  const double changed = it == bools_.end() ? 0 : it->second.changed;
+  return static_cast<float>(clock().GameTime() - changed);
 }
 
 float Animator::GetFloat(const std::string& name) const {

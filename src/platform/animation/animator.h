@@ -47,9 +47,13 @@ class Animator : public Component {
   // Clears the trigger and returns whether it was set.
   bool ConsumeTrigger(const std::string& name);
 
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  void SetBool(const std::string& name, bool value);
   // False for a bool never set.
   bool GetBool(const std::string& name) const;
+  // Game seconds since the bool last changed its value (setting the value it already has
+  // is no change), so a pose can play the fall that starts when "DieBack" turns true. A
+  // bool never set counts from the start of game time.
+  float TimeSinceBoolChanged(const std::string& name) const;
   void SetFloat(const std::string& name, float value) { floats_[name] = value; }
   // 0 for a float never set.
   float GetFloat(const std::string& name) const;
@@ -70,7 +74,11 @@ class Animator : public Component {
 
  private:
   std::vector<std::string> triggers_;
-  std::map<std::string, bool> bools_;
+  struct BoolValue {
+    bool value = false;
+    double changed = 0;
+  };
+  std::map<std::string, BoolValue> bools_;
   std::map<std::string, float> floats_;
   std::string current_;  // empty: the default state
   double started_ = 0;

@@ -1,0 +1,133 @@
+#include "frontend/polygon_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/paint.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kTopLight = 1.22f;
+constexpr float kBottomShade = 0.72f;
+constexpr float kMaxMiter = 2.5f;
+constexpr int kGlowSegments = 28;
+
+SDL_FPoint Centroid(const CanvasPolygon& polygon) {
+  SDL_FPoint c{0, 0};
+  for (const SDL_FPoint& p : polygon) {
+    c.x += p.x;
+    c.y += p.y;
+  }
+  const float n = static_cast<float>(polygon.size());
+  return {c.x / n, c.y / n};
+}
+
+// A fan around the centroid with each vertex coloured by `colorAt`.
+template <class ColorAt>
+void FillFan(SDL_Renderer* renderer, const CanvasPolygon& polygon, ColorAt colorAt) {
+  if (polygon.size() < 3) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(polygon.size() + 1);
+  const SDL_FPoint centre = Centroid(polygon);
+  vertices.push_back({centre, colorAt(centre), {0, 0}});
+  for (const SDL_FPoint& p : polygon) vertices.push_back({p, colorAt(p), {0, 0}});
+  std::vector<int> indices;
+  const int n = static_cast<int>(polygon.size());
+  indices.reserve(3 * n);
+  for (int i = 0; i < n; ++i) {
+    indices.push_back(0);
+    indices.push_back(1 + i);
+    indices.push_back(1 + (i + 1) % n);
+  }
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+float SignedArea(const CanvasPolygon& polygon) {
+  float area = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const SDL_FPoint& a = polygon[i];
+    const SDL_FPoint& b = polygon[(i + 1) % polygon.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  return area / 2;
+}
+
+SDL_FPoint OutwardNormal(SDL_FPoint a, SDL_FPoint b, float winding) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = std::hypot(dx, dy);
+  if (length <= 0) return {0, 0};
+  return {winding * dy / length, -winding * dx / length};
+}
+
+}  // namespace
+
+void FillPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  FillFan(renderer, polygon, [color](SDL_FPoint) { return color; });
+}
+
+void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
+  if (polygon.empty()) return;
+  const auto [low, high] = std::minmax_element(
+      polygon.begin(), polygon.end(), [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
+  const float top = low->y;
+  const float span = std::max(high->y - top, 1.0f);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  FillFan(renderer, polygon, [&](SDL_FPoint p) {
+    const float t = (p.y - top) / span;
+    return Shade(color, kTopLight + (kBottomShade - kTopLight) * t);
+  });
+}
+
+CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
+  const std::size_t n = polygon.size();
+  if (n < 3) return polygon;
+  const float winding = SignedArea(polygon) >= 0 ? 1.0f : -1.0f;
+  CanvasPolygon grown(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const SDL_FPoint& previous = polygon[(i + n - 1) % n];
+    const SDL_FPoint& p = polygon[i];
+    const SDL_FPoint& next = polygon[(i + 1) % n];
+    const SDL_FPoint a = OutwardNormal(previous, p, winding);
+    const SDL_FPoint b = OutwardNormal(p, next, winding);
+    SDL_FPoint bisector{a.x + b.x, a.y + b.y};
+    const float dot = bisector.x * a.x + bisector.y * a.y;
+    const float scale = dot > 1e-4f ? std::min(pixels / dot, kMaxMiter * pixels) : pixels;
+    const float length = std::hypot(bisector.x, bisector.y);
+    if (length > 0 && dot <= 1e-4f) bisector = {bisector.x / length, bisector.y / length};
+    grown[i] = {p.x + bisector.x * scale, p.y + bisector.y * scale};
+  }
+  return grown;
+}
+
+void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color color,
+              float strength) {
+  if (radius <= 0 || strength <= 0) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(kGlowSegments + 1);
+  SDL_Color inner = color;
+  inner.a = static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255);
+  SDL_Color outer = color;
+  outer.a = 0;
+  vertices.push_back({centre, inner, {0, 0}});
+  for (int i = 0; i < kGlowSegments; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * i / kGlowSegments;
+    vertices.push_back({{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)},
+                        outer,
+                        {0, 0}});
+  }
+  std::vector<int> indices;
+  for (int i = 0; i < kGlowSegments; ++i) {
+    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % kGlowSegments});
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace frontend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+namespace frontend {
+
+// Filled polygons on canvas coordinates through SDL_RenderGeometry. Polygons are convex
+// outlines in either winding; fills are fans of triangles.
+using CanvasPolygon = std::vector<SDL_FPoint>;
+
+// One colour all over (its alpha blends).
+void FillPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color);
+
+// Lit from above: `color` brightened at the top of the polygon and darkened at its
+// bottom, so a part reads as rounded.
+void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color);
+
+// The polygon grown outwards by `pixels` on every side (mitred corners, capped).
+CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels);
+
+// A soft round light added onto what is drawn: `color` at the centre fading to nothing
+// at `radius`, scaled by `strength` (0 … 1).
+void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color color,
+              float strength);
+
+}  // namespace frontend

@@ -19,9 +19,11 @@ namespace ui {
 // The heads-up display and the menu windows of the fight scene, on the object tagged
 // "GameLogic". Every frame it copies the hero's hit points, experience, level and lives
 // and the wave number into bars and labels; it shows the loot and level-up messages for
-// three game seconds, keeps the sound toggle labels in step with the stored settings, highlights
-// the spell-book and character buttons when something new waits there, and shows the jump button
-// only in the boss fight that needs it. Widgets the scene does not have are skipped.
+// three game seconds, switches the in-game windows and pauses the game while they are
+// open, keeps the sound toggle labels in step with the stored settings, highlights the
+// spell-book and character buttons when something new waits there, and shows the jump
+// button only in the boss fight that needs it. Widgets the scene does not have are
+// skipped.
 class UIHandler : public platform::Component {
  public:
   // How the text on the hit-point bar is written.
@@ -116,6 +118,17 @@ class UIHandler : public platform::Component {
 
   // On a first run the continue, spell-book and character buttons are hidden.
   void FirstTime(bool value);
+
+  // Window buttons; the game is paused while a window is open.
+  void GameMenuButtonPressed();
+  void InventoryButtonPressed();
+  void SpellBookButtonPressed();
+  // For the windows' close events: resumes once none of them is open.
+  void ResumeIfNoWindowOpen();
+  // Hides the retry dialog and goes back to the start menu.
+  void ResetUI();
+  void HideRetryDialog();
+  bool IsStartCanvasShowing() const;
 
   // The floating combat text template, or null when the scene set none.
   const platform::Template* GetScrollingTextTemplate() const;

@@ -36,6 +36,15 @@ void Resume() {
   if (game::Game* game = FlowController("resume")) game->ResumeGame();
 }
 
+// A button whose window is open closes it and resumes; otherwise it pauses.
+void ResumeIfOpenElsePause(const WindowHandle& window) {
+  if (IsOpen(window)) {
+    Resume();
+  } else {
+    Pause();
+  }
+}
+
 }  // namespace
 
 void UIHandler::GameMenuButtonPressed() {
@@ -47,11 +56,7 @@ void UIHandler::GameMenuButtonPressed() {
 }
 
 void UIHandler::InventoryButtonPressed() {
-  if (IsOpen(characterUIWindow)) {
-    Resume();
-  } else {
-    Pause();
-  }
+  ResumeIfOpenElsePause(characterUIWindow);
   Hide(spellBookUIWindow);
   Hide(gameMenuUIWindow);
   // The inventory and the character sheet open and close together.
@@ -60,11 +65,7 @@ void UIHandler::InventoryButtonPressed() {
 }
 
 void UIHandler::SpellBookButtonPressed() {
-  if (IsOpen(spellBookUIWindow)) {
-    Resume();
-  } else {
-    Pause();
-  }
+  ResumeIfOpenElsePause(spellBookUIWindow);
   Hide(inventoryUIWindow);
   Hide(characterUIWindow);
   Hide(gameMenuUIWindow);

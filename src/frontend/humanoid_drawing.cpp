@@ -29,7 +29,7 @@ Color Boot(const CharacterLook& look) {
 }
 
 float HandRadius(const Body& b) {
-  return b.m.limbRadius * (b.look.Has("rocky") ? 1.7f : 1.3f);
+  return b.m.limbRadius * (b.look.Has("rocky") ? 1.45f : 1.3f);
 }
 
 void DrawUpperArm(const Body& b, const PlacedLimb& arm, float shade) {

@@ -27,13 +27,13 @@ json Templates(const std::vector<CharacterSpec>& specs) {
 // The ground: a long static box on the ground layer; its top is where feet rest.
 json Ground() {
   return {{"name", "Ground"},
-          {"position", {0, -2.93f, 0}},
-          {"look", Box(80, 1.4f, {0.32, 0.24, 0.16})},
+          {"position", {0, -4.23f, 0}},
+          {"look", Box(80, 4, {0.32, 0.24, 0.16})},
           {"components",
-           {{{"type", "BoxCollider2D"}, {"fields", {{"size", {80, 1.4f}}, {"layer", "Ground"}}}}}},
+           {{{"type", "BoxCollider2D"}, {"fields", {{"size", {80, 4}}, {"layer", "Ground"}}}}}},
           {"children",
            {{{"name", "Grass"},
-             {"position", {0, 0.62f, 0.1f}},
+             {"position", {0, 1.92f, 0.1f}},
              {"look", Box(80, 0.16f, {0.3, 0.55, 0.22})}}}}};
 }
 

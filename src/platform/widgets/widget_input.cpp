@@ -1,11 +1,30 @@
 #include "platform/widgets/widget_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
 namespace platform {
+namespace {
+
+bool IsBelow(const GameObject* object, const GameObject* ancestor) {
+  for (; object != nullptr; object = object->parent()) {
+    if (object == ancestor) return true;
+  }
+  return false;
+}
+
+// The top-most shown modal widget, or null.
+const Widget* ModalOf(const std::vector<Widget*>& shown) {
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    if ((*it)->IsModal()) return *it;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
   std::vector<Widget*> widgets;
@@ -24,26 +43,51 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
 
 Widget* WidgetInput::HitTest(const Scene& scene, float x, float y) {
   const std::vector<Widget*> widgets = ShownWidgets(scene);
+  const Widget* modal = ModalOf(widgets);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    if (modal != nullptr && !IsBelow(&(*it)->gameObject(), &modal->gameObject())) continue;
     if ((*it)->HandlesPointer() && (*it)->rect.Contains(x, y)) return *it;
   }
   return nullptr;
 }
 
+void WidgetInput::Hover(Widget* widget) {
+  Widget* before = hovered_.Get();
+  if (widget == before) return;
+  hovered_ = widget;
+  if (before != nullptr) before->PointerLeft();
+  if (widget != nullptr) widget->PointerEntered();
+}
+
 void WidgetInput::PointerMoved(const Scene& scene, float x, float y) {
-  hovered_ = HitTest(scene, x, y);
+  pointer_ = {x, y};
+  Hover(HitTest(scene, x, y));
+  Widget* pressed = pressed_.Get();
+  if (pressed == nullptr || dragged_) return;
+  if (std::hypot(x - pressedAt_.x, y - pressedAt_.y) > kDragPixels && pressed->BeginDrag()) {
+    dragged_ = pressed;
+  }
 }
 
 void WidgetInput::PointerPressed(const Scene& scene, float x, float y) {
   PointerMoved(scene, x, y);
   pressed_ = hovered_;
+  pressedAt_ = {x, y};
+  dragged_.Reset();
 }
 
 Widget* WidgetInput::PointerReleased(const Scene& scene, float x, float y) {
   PointerMoved(scene, x, y);
   Widget* target = hovered_.Get();
-  const bool click = target != nullptr && pressed_.Get() == target;
+  Widget* pressed = pressed_.Get();
+  Widget* dragged = dragged_.Get();
   pressed_.Reset();
+  dragged_.Reset();
+  if (dragged != nullptr) {
+    dragged->EndDrag(target);
+    return nullptr;
+  }
+  const bool click = target != nullptr && pressed == target;
   if (!click) return nullptr;
   target->Click();
   return target;

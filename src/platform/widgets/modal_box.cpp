@@ -1,0 +1,100 @@
+#include "platform/widgets/modal_box.h"
+
+#include <utility>
+
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/handle.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+
+constexpr float kWidth = 420;
+constexpr float kHeight = 230;
+constexpr float kGap = 8;
+constexpr float kButtonWidth = 150;
+constexpr float kButtonHeight = 48;
+constexpr Color kText{0.96f, 0.94f, 0.88f, 1};
+constexpr Color kDetail{0.78f, 0.76f, 0.72f, 1};
+
+Label& AddLabel(Scene& scene, GameObject& box, const char* name, float size, Color color) {
+  auto& label = scene.CreateObject(name, "Untagged", &box).AddComponent<Label>();
+  label.fontSize = size;
+  label.color = color;
+  label.align = TextAlign::kCenter;
+  return label;
+}
+
+Button& AddButton(Scene& scene, GameObject& box, const char* name, std::string caption) {
+  auto& button = scene.CreateObject(name, "Untagged", &box).AddComponent<Button>();
+  button.caption = std::move(caption);
+  return button;
+}
+
+}  // namespace
+
+ModalBox& ModalBox::Create(Scene& scene, int layer) {
+  GameObject& object = scene.CreateObject("ModalBox");
+  auto& box = object.AddComponent<ModalBox>();
+  box.layer = layer;
+  box.rect = {0, 0, kWidth, kHeight};
+  box.text = &AddLabel(scene, object, "Text", 22, kText);
+  box.description = &AddLabel(scene, object, "Description", 17, kDetail);
+  box.confirmButton = &AddButton(scene, object, "ConfirmButton", "OK");
+  box.cancelButton = &AddButton(scene, object, "CancelButton", "CANCEL");
+  for (Widget* part :
+       {static_cast<Widget*>(box.text), static_cast<Widget*>(box.description),
+        static_cast<Widget*>(box.confirmButton), static_cast<Widget*>(box.cancelButton)}) {
+    part->layer = layer + 1;
+  }
+  Handle<ModalBox> handle(&box);
+  box.confirmButton->onClick.Add([handle] {
+    if (ModalBox* b = handle.Get()) b->Confirm();
+  });
+  box.cancelButton->onClick.Add([handle] {
+    if (ModalBox* b = handle.Get()) b->Cancel();
+  });
+  box.Place({kCanvasWidth / 2, kCanvasHeight / 2, 0, 0});
+  object.SetActive(false);
+  return box;
+}
+
+ModalBox* ModalBox::Find(const Scene& scene) {
+  for (const GameObject* object : scene.Objects()) {
+    if (auto* box = object->GetComponent<ModalBox>()) return box;
+  }
+  return nullptr;
+}
+
+void ModalBox::Open(const Rect& anchor, std::string question, std::string detail,
+                    std::string confirmCaption, std::function<void()> onConfirm) {
+  text->text = std::move(question);
+  description->text = std::move(detail);
+  confirmButton->caption = std::move(confirmCaption);
+  onConfirm_ = std::move(onConfirm);
+  Place(anchor);
+  Show();
+}
+
+void ModalBox::Confirm() {
+  // Taken first: the action may open the box again with a new one.
+  std::function<void()> action = std::move(onConfirm_);
+  onConfirm_ = nullptr;
+  Hide();
+  if (action) action();
+}
+
+void ModalBox::Place(const Rect& anchor) {
+  rect = PlaceBeside(anchor, kWidth, kHeight, kGap);
+  const float x = rect.x;
+  const float y = rect.y;
+  text->rect = {x + 16, y + 14, kWidth - 32, 90};
+  description->rect = {x + 16, y + 104, kWidth - 32, 56};
+  confirmButton->rect = {x + kWidth / 2 - kButtonWidth - 8, y + kHeight - kButtonHeight - 14,
+                         kButtonWidth, kButtonHeight};
+  cancelButton->rect = {x + kWidth / 2 + 8, y + kHeight - kButtonHeight - 14, kButtonWidth,
+                        kButtonHeight};
+}
+
+}  // namespace platform

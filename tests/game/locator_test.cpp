@@ -112,13 +112,13 @@ TEST(LoadingScriptTest, BuildsTheSceneInStepsAndShowsProgress) {
   script.progressbar = &bar;
   script.sceneToLoad = "Game";
 
+  platform::Handle<platform::ProgressBar> shown(&bar);
   platform::Log::BeginCapture();
   runtime.Frame(0.1);  // Start begins the load; the first step runs after the frame
   runtime.Frame(0.1);
   EXPECT_NEAR(bar.fillAmount, 1.0f / 3, 1e-6);
-  runtime.Frame(0.1);
-  EXPECT_NEAR(bar.fillAmount, 2.0f / 3, 1e-6);
-  runtime.Frame(0.1);
+  runtime.Frame(0.1);  // shows 2/3, then the last step runs and the new scene takes over
+  EXPECT_FALSE(shown);
   EXPECT_TRUE(platform::Log::Contains("Loading scene progres : 0.666667"));
   platform::Log::EndCapture();
   EXPECT_EQ(built, 3);

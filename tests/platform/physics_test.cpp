@@ -423,6 +423,25 @@ TEST_F(PhysicsTest, GroundCheckChildMovesWithItsBodyAndFeelsTheGround) {
   EXPECT_FALSE(OverlapCircle(scene, feet.Position(), 0.1f, ground));
 }
 
+TEST_F(PhysicsTest, AColliderJoinsTheNearestBodyEvenWhenBodiesComeLater) {
+  Ground();
+  GameObject& crate = scene.CreateObject("Crate");
+  crate.SetPosition({0, 4, 0});
+  GameObject& lid = scene.CreateObject("Lid", "Untagged", &crate);
+  auto& box = lid.AddComponent<BoxCollider2D>();
+  Frames(2);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_FLOAT_EQ(crate.Position().y, 4);
+
+  auto& crateBody = crate.AddComponent<Rigidbody2D>();
+  EXPECT_EQ(box.attachedRigidbody(), &crateBody);
+  runtime.Advance(2);
+  EXPECT_NEAR(crate.Position().y, 1, 0.03f);
+
+  auto& lidBody = lid.AddComponent<Rigidbody2D>();
+  EXPECT_EQ(box.attachedRigidbody(), &lidBody);
+}
+
 TEST(PhysicsTemplateTest, TemplateFieldsConfigureBodiesAndColliders) {
   RegisterPhysicsComponents();
   const nlohmann::json data = {

@@ -40,11 +40,20 @@ void BoxCollider2D::OnDestroy() {
 }
 
 Rigidbody2D* BoxCollider2D::attachedRigidbody() const {
+  if (world_ != nullptr && attachedFor_ == world_->bodiesVersion_) return attached_;
+  Rigidbody2D* found = nullptr;
   for (const GameObject* o = &gameObject(); o != nullptr; o = o->parent()) {
     Rigidbody2D* body = o->GetComponent<Rigidbody2D>();
-    if (body != nullptr && body->body_ != nullptr) return body;
+    if (body != nullptr && body->body_ != nullptr) {
+      found = body;
+      break;
+    }
   }
-  return nullptr;
+  if (world_ != nullptr) {
+    attached_ = found;
+    attachedFor_ = world_->bodiesVersion_;
+  }
+  return found;
 }
 
 void BoxCollider2D::ReadFields(const nlohmann::json& fields) {

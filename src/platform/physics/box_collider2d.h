@@ -66,6 +66,11 @@ class BoxCollider2D : public Component {
   b2Fixture* fixture_ = nullptr;
   // The static body of a collider without a Rigidbody2D.
   b2Body* ownBody_ = nullptr;
+  // attachedRigidbody() as last found, valid while the world's set of bodies is the one
+  // it was found for (objects are never re-parented, so only bodies coming and going
+  // change it).
+  mutable Rigidbody2D* attached_ = nullptr;
+  mutable std::uint64_t attachedFor_ = 0;
   Shape built_;
   Vec2 synced_;
 };

@@ -95,6 +95,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Add(Rigidbody2D& body) {
   body.CreateBody(*world_);
   bodies_.push_back(&body);
+  ++bodiesVersion_;
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
@@ -103,6 +104,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   }
   body.DestroyBody(*world_);
   std::erase(bodies_, &body);
+  ++bodiesVersion_;
 }
 
 void PhysicsWorld::Add(BoxCollider2D& collider) {

@@ -69,6 +69,9 @@ class PhysicsWorld : public SceneSystem, public SceneExtension {
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<BoxCollider2D*> colliders_;
+  // Changes whenever a body is created or destroyed; colliders keep the body they
+  // belong to until then.
+  std::uint64_t bodiesVersion_ = 1;
   double accumulator_ = 0;
 };
 

@@ -237,6 +237,28 @@ TEST_F(PhysicsTest, ListenersRunAfterTheStepAndMayDestroyAndCreateBodies) {
   EXPECT_LE(KindsHeardBy(heard, "Mover").size(), 1u);
 }
 
+// On Enter, adds a recorder to its own object.
+class Recruiter : public Component, public TriggerListener {
+ public:
+  explicit Recruiter(std::vector<Heard>& log) : log_(&log) {}
+  void OnTriggerEnter2D(const Contact2D&) override {
+    gameObject().AddComponent<TriggerRecorder>(*log_);
+  }
+
+ private:
+  std::vector<Heard>* log_;
+};
+
+TEST_F(PhysicsTest, AListenerAddedDuringAnEventHearsFromTheNextEventOn) {
+  GameObject& zone = Make("Zone", "Hazard", {0, 0, 0}, Layers::Hazard, false, {2, 2}, true);
+  zone.AddComponent<Recruiter>(heard);
+  GameObject& mover = Mover({-10, 0, 0});
+  Frames(1);
+  mover.SetPosition({0.5f, 0, 0});
+  Frames(3);
+  EXPECT_EQ(KindsHeardBy(heard, "Zone"), (std::vector<std::string>{"Stay", "Stay"}));
+}
+
 TEST_F(PhysicsTest, DestroyingAnObjectMidContactDeliversNothingToOrAboutIt) {
   struct Arrangement {
     const char* what;

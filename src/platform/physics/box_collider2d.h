@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@ namespace platform {
 
 class PhysicsWorld;
 class Rigidbody2D;
+class TriggerListener;
 
 // A box-shaped collider. It is part of the nearest Rigidbody2D on its object or one of
 // its parents; without one it has a static body of its own that follows the object.
@@ -47,6 +50,7 @@ class BoxCollider2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class Rigidbody2D;
+  friend class TriggerEvents;
   struct Shape {
     Rigidbody2D* owner = nullptr;
     Vec2 center;
@@ -73,6 +77,10 @@ class BoxCollider2D : public Component {
   mutable std::uint64_t attachedFor_ = 0;
   Shape built_;
   Vec2 synced_;
+  // The trigger listeners among the object's components, found when it had
+  // listenersFor_ of them (an object's components are only ever added to).
+  std::vector<TriggerListener*> listeners_;
+  std::size_t listenersFor_ = 0;
 };
 
 }  // namespace platform

@@ -56,12 +56,26 @@ void TriggerEvents::QueueStays() {
 }
 
 void TriggerEvents::Deliver() {
-  std::vector<Event> events;
-  events.swap(queue_);
-  for (const Event& event : events) {
+  delivering_.swap(queue_);
+  for (const Event& event : delivering_) {
     Send(event.kind, event.a, event.b);
     Send(event.kind, event.b, event.a);
   }
+  delivering_.clear();
+}
+
+const std::vector<TriggerListener*>& TriggerEvents::ListenersOf(BoxCollider2D& collider) {
+  const auto& components = collider.gameObject().components();
+  if (collider.listenersFor_ != components.size()) {
+    collider.listeners_.clear();
+    for (const auto& component : components) {
+      if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) {
+        collider.listeners_.push_back(listener);
+      }
+    }
+    collider.listenersFor_ = components.size();
+  }
+  return collider.listeners_;
 }
 
 void TriggerEvents::Send(Kind kind, const Handle<BoxCollider2D>& self,
@@ -72,12 +86,13 @@ void TriggerEvents::Send(Kind kind, const Handle<BoxCollider2D>& self,
   if (!object.ActiveInHierarchy()) return;
   Contact2D contact{own, other.Get(), &other->gameObject(), other->gameObject().tag(),
                     other->layer};
-  // A listener may add components to its object: walk by index, to the count at start.
-  const std::size_t count = object.components().size();
+  // A listener may add components to its object: only the listeners there at the start
+  // hear this event.
+  const std::vector<TriggerListener*>& listeners = ListenersOf(*own);
+  const std::size_t count = listeners.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (Present(self) == nullptr || Present(other) == nullptr) return;
-    auto* listener = dynamic_cast<TriggerListener*>(object.components()[i].get());
-    if (listener == nullptr) continue;
+    TriggerListener* listener = listeners[i];
     try {
       switch (kind) {
         case Kind::kEnter:

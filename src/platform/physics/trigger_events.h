@@ -36,11 +36,14 @@ class TriggerEvents {
     Handle<BoxCollider2D> b;
   };
   static bool Joins(const Pair& pair, const BoxCollider2D& a, const BoxCollider2D& b);
+  static const std::vector<TriggerListener*>& ListenersOf(BoxCollider2D& collider);
   static void Send(Kind kind, const Handle<BoxCollider2D>& self,
                    const Handle<BoxCollider2D>& other);
 
   std::vector<Pair> touching_;
   std::vector<Event> queue_;
+  // The events being delivered; kept to reuse its storage.
+  std::vector<Event> delivering_;
 };
 
 }  // namespace platform

@@ -63,6 +63,8 @@ void BuildHud(Scene& scene, FightUi& ui) {
   ui.xpBar = &AddBar(scene, &root, "XpBar", {24, 58, 320, 12}, {0.55f, 0.3f, 0.85f, 1});
   ui.levelLabel = &AddLabel(scene, &root, "LevelLabel", {24, 76, 320, 30}, "", 22, kParchment,
                             TextAlign::kLeft, true);
+  ui.buffBar = &scene.CreateObject("BuffBar", "Untagged", &root).AddComponent<ui::BuffBar>();
+  ui.buffBar->rect = {24, 112, 320, 52};
   ui.waveLabel = &AddLabel(scene, &root, "WaveLabel", {440, 20, 400, 48}, "", 36, kGold,
                            TextAlign::kCenter, true);
   ui.levelUpText = &scene.CreateObject("LevelUpText", "Untagged", &root);

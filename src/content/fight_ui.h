@@ -7,6 +7,7 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
+#include "ui/buff_bar.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ struct FightUi {
   platform::ProgressBar* xpBar = nullptr;
   platform::Label* waveLabel = nullptr;
   platform::Label* levelLabel = nullptr;
+  ui::BuffBar* buffBar = nullptr;
   platform::GameObject* levelUpText = nullptr;
   platform::GameObject* lootText = nullptr;
 

@@ -106,6 +106,9 @@ void BuildUi(Scene& scene) {
   game.gameMenu = ui.startMenu;
   GameObject* camera = scene.FindWithTag("MainCamera");
   game.mainCamera = camera->GetComponent<platform::Animator>();
+  if (GameObject* hero = scene.FindWithTag("Player")) {
+    ui.buffBar->buffs = hero->GetComponent<ui::BuffUI>();
+  }
   OnClick(ui.newGameButton, game, [](game::Game& g) { g.NewGame(); });
   OnClick(ui.continueButton, game, [](game::Game& g) { g.Continue(); });
   OnClick(ui.retryButton, game, [](game::Game& g) { g.Retry(); });

@@ -21,6 +21,10 @@ SDL_Color Shade(SDL_Color color, float factor) {
   return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
+SDL_Color Faded(SDL_Color color, float opacity) {
+  return {color.r, color.g, color.b, Channel(color.a / 255.0f * opacity)};
+}
+
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);

@@ -11,6 +11,8 @@ namespace frontend {
 SDL_Color ToSdlColor(const platform::Color& color);
 // The same colour with its red, green and blue scaled by `factor` (alpha kept).
 SDL_Color Shade(SDL_Color color, float factor);
+// The same colour with its alpha multiplied by `opacity` (0 … 1).
+SDL_Color Faded(SDL_Color color, float opacity);
 
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color);
 // A frame `thickness` pixels wide just inside the rectangle.

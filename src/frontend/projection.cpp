@@ -13,4 +13,8 @@ SDL_FPoint Projection::ToCanvas(platform::Vec3 world) const {
           platform::kCanvasHeight / 2 - world.y * kPixelsPerUnitWithoutCamera};
 }
 
+float Projection::PixelsPerUnit() const {
+  return ToCanvas({1, 0, 0}).x - ToCanvas({0, 0, 0}).x;
+}
+
 }  // namespace frontend

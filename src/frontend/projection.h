@@ -18,6 +18,8 @@ class Projection {
   explicit Projection(const platform::Scene& scene) : camera_(platform::Camera::Main(scene)) {}
 
   SDL_FPoint ToCanvas(platform::Vec3 world) const;
+  // Canvas pixels per world unit.
+  float PixelsPerUnit() const;
 
  private:
   const platform::Camera* camera_;

@@ -2,6 +2,7 @@
 
 #include "frontend/widget_drawing.h"
 #include "frontend/world_drawing.h"
+#include "frontend/world_widget_drawing.h"
 
 namespace frontend {
 
@@ -10,6 +11,7 @@ void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovere
   SDL_RenderClear(target_);
   DrawSky(target_);
   DrawWorld(target_, scene, problems_);
+  DrawWorldWidgets(target_, scene, text_);
   DrawWidgets(target_, scene, text_, hovered);
   text_.EndFrame();
 }

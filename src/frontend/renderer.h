@@ -13,8 +13,9 @@
 namespace frontend {
 
 // Draws whole frames of a scene onto a 1280 × 720 canvas target (a window's renderer
-// with that logical size, or an offscreen canvas): the sky, the world objects, then the
-// widgets. Presenting the frame is up to the owner of the target.
+// with that logical size, or an offscreen canvas): the sky, the world objects, the widgets
+// that hang in the playfield, then the canvas widgets. Presenting the frame is up to the
+// owner of the target.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* target,

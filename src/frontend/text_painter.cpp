@@ -1,7 +1,9 @@
 #include "frontend/text_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include <SDL2/SDL_ttf.h>
 
@@ -49,28 +51,51 @@ SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
   return slot->second.texture;
 }
 
+void TextPainter::Blit(const TextPiece& piece, SDL_FPoint at, float opacity) {
+  SDL_Texture* texture = Texture(piece);
+  if (texture == nullptr) return;
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  // Textures are shared between draws, so every draw sets its own alpha.
+  SDL_SetTextureAlphaMod(texture,
+                         static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)));
+  const SDL_FRect where{at.x, at.y, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(target_, texture, nullptr, &where);
+}
+
 void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
-                       platform::TextAlign align, const SDL_FRect& box) {
+                       platform::TextAlign align, const SDL_FRect& box, const TextFinish& finish) {
   const std::vector<TextLine> lines =
       LayOutText(runs, size, static_cast<int>(std::floor(box.w)), fonts_);
   int blockHeight = 0;
   for (const TextLine& line : lines) blockHeight += line.height;
+  std::vector<std::pair<const TextPiece*, SDL_FPoint>> placed;
   float top = box.y + (box.h - blockHeight) / 2;
   for (const TextLine& line : lines) {
     const float left = AlignedX(align, box, line.width);
     for (const TextPiece& piece : line.pieces) {
-      SDL_Texture* texture = Texture(piece);
-      if (texture == nullptr) continue;
-      int w = 0;
-      int h = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-      const SDL_FRect where{std::round(left + piece.x),
-                            std::round(top + line.ascent - TTF_FontAscent(piece.font)),
-                            static_cast<float>(w), static_cast<float>(h)};
-      SDL_RenderCopyF(target_, texture, nullptr, &where);
+      placed.emplace_back(&piece,
+                          SDL_FPoint{std::round(left + piece.x),
+                                     std::round(top + line.ascent - TTF_FontAscent(piece.font))});
     }
     top += line.height;
   }
+  // The whole outline goes first, so no ring covers a neighbouring glyph.
+  if (finish.outlinePixels > 0) {
+    const float d = finish.outlinePixels;
+    const SDL_FPoint offsets[] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0},
+                                  {d, 0},   {-d, d}, {0, d},  {d, d}};
+    for (const auto& [piece, at] : placed) {
+      TextPiece ring = *piece;
+      ring.color = finish.outline;
+      ring.color.a = static_cast<Uint8>(finish.outline.a * piece->color.a / 255);
+      for (const SDL_FPoint offset : offsets) {
+        Blit(ring, {at.x + offset.x, at.y + offset.y}, finish.opacity);
+      }
+    }
+  }
+  for (const auto& [piece, at] : placed) Blit(*piece, at, finish.opacity);
 }
 
 void TextPainter::EndFrame() {

@@ -13,6 +13,15 @@
 
 namespace frontend {
 
+// How a block of text is finished: `opacity` (0 … 1) multiplies its alpha, and an outline
+// of `outlinePixels` > 0 in the `outline` colour rings every glyph, so the text reads over
+// a busy background.
+struct TextFinish {
+  float opacity = 1;
+  SDL_Color outline{0, 0, 0, 255};
+  float outlinePixels = 0;
+};
+
 // Draws styled text into canvas rectangles on one render target. The rendered pieces
 // are kept as textures while they stay on screen: a piece not drawn during a frame is
 // released at EndFrame.
@@ -26,10 +35,12 @@ class TextPainter {
   // The runs laid out within the width of `box`, the block centred vertically in it and
   // each line placed by `align`.
   void Draw(const std::vector<platform::TextRun>& runs, float size, platform::TextAlign align,
-            const SDL_FRect& box);
+            const SDL_FRect& box, const TextFinish& finish = {});
   void EndFrame();
 
  private:
+  void Blit(const TextPiece& piece, SDL_FPoint at, float opacity);
+
   struct Cached {
     SDL_Texture* texture = nullptr;
     bool used = false;

@@ -1,7 +1,10 @@
 #include "frontend/widget_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "frontend/buff_bar_drawing.h"
 #include "frontend/paint.h"
 #include "platform/rich_text.h"
 #include "platform/widgets/button.h"
@@ -10,6 +13,8 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/widget_input.h"
 #include "platform/widgets/window.h"
+#include "platform/widgets/world_space.h"
+#include "ui/buff_bar.h"
 
 namespace frontend {
 namespace {
@@ -21,67 +26,80 @@ constexpr SDL_Color kButtonHovered{74, 104, 152, 255};
 constexpr SDL_Color kButtonDisabled{70, 70, 74, 255};
 constexpr platform::Color kCaption{0.96f, 0.94f, 0.88f, 1};
 constexpr platform::Color kCaptionDisabled{0.6f, 0.6f, 0.6f, 1};
+constexpr SDL_Color kTextOutline{16, 14, 20, 220};
 constexpr float kEdgeShade = 0.55f;
 // Captions fill about half the button height, up to a comfortable reading size.
 constexpr float kCaptionHeightShare = 0.5f;
 constexpr float kMaxCaptionSize = 26;
+// An outlined text's ring grows with the text: one pixel per this many pixels of size.
+constexpr float kOutlineShare = 16;
 
-SDL_FRect ToSdlRect(const platform::Rect& r) {
-  return {r.x, r.y, r.w, r.h};
+void DrawPanel(SDL_Renderer* renderer, const WidgetPlacement& at) {
+  FillRect(renderer, at.area, Faded(kPanel, at.opacity));
+  OutlineRect(renderer, at.area, Faded(kPanelEdge, at.opacity), 2);
 }
 
-void DrawPanel(SDL_Renderer* renderer, const platform::Window& window) {
-  const SDL_FRect area = ToSdlRect(window.rect);
-  FillRect(renderer, area, kPanel);
-  OutlineRect(renderer, area, kPanelEdge, 2);
+void DrawProgressBar(SDL_Renderer* renderer, const platform::ProgressBar& bar,
+                     const WidgetPlacement& at) {
+  const SDL_Color background = Faded(ToSdlColor(bar.background), at.opacity);
+  FillRect(renderer, at.area, background);
+  SDL_FRect filled = at.area;
+  filled.w = at.area.w * std::clamp(bar.fillAmount, 0.0f, 1.0f);
+  if (filled.w > 0) FillRect(renderer, filled, Faded(ToSdlColor(bar.fill), at.opacity));
+  OutlineRect(renderer, at.area, Shade(background, kEdgeShade), 1);
 }
 
-void DrawProgressBar(SDL_Renderer* renderer, const platform::ProgressBar& bar) {
-  const SDL_FRect area = ToSdlRect(bar.rect);
-  const SDL_Color background = ToSdlColor(bar.background);
-  FillRect(renderer, area, background);
-  SDL_FRect filled = area;
-  filled.w = area.w * std::clamp(bar.fillAmount, 0.0f, 1.0f);
-  if (filled.w > 0) FillRect(renderer, filled, ToSdlColor(bar.fill));
-  OutlineRect(renderer, area, Shade(background, kEdgeShade), 1);
+// `pixelSize` is the size of untagged text on the canvas; sizes from tags are scaled.
+void DrawText(TextPainter& text, std::vector<platform::TextRun> runs, float pixelSize,
+              platform::TextAlign align, const WidgetPlacement& at) {
+  for (platform::TextRun& run : runs) run.style.size *= at.textScale;
+  TextFinish finish{.opacity = at.opacity};
+  if (at.outlinedText) {
+    finish.outline = kTextOutline;
+    finish.outlinePixels = std::max(1.0f, std::round(pixelSize / kOutlineShare));
+  }
+  text.Draw(runs, pixelSize, align, at.area, finish);
 }
 
 void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Button& button,
-                bool hovered) {
-  const SDL_FRect area = ToSdlRect(button.rect);
+                const WidgetPlacement& at, bool hovered) {
   const SDL_Color face = !button.interactable ? kButtonDisabled
                          : hovered            ? kButtonHovered
                                               : kButton;
-  FillRect(renderer, area, face);
-  OutlineRect(renderer, area, Shade(face, kEdgeShade), 2);
+  FillRect(renderer, at.area, Faded(face, at.opacity));
+  OutlineRect(renderer, at.area, Faded(Shade(face, kEdgeShade), at.opacity), 2);
   const platform::TextStyle style{button.interactable ? kCaption : kCaptionDisabled};
-  const float size = std::min(kMaxCaptionSize, button.rect.h * kCaptionHeightShare);
-  text.Draw(platform::ParseRichText(button.caption, style), size, platform::TextAlign::kCenter,
-            area);
-}
-
-void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
-                const platform::Widget* hovered) {
-  if (const auto* window = dynamic_cast<const platform::Window*>(&widget)) {
-    DrawPanel(renderer, *window);
-  } else if (const auto* image = dynamic_cast<const platform::Image*>(&widget)) {
-    // The frontend draws no sprite art, so an image shows as its tinted rectangle.
-    FillRect(renderer, ToSdlRect(image->rect), ToSdlColor(image->color));
-  } else if (const auto* bar = dynamic_cast<const platform::ProgressBar*>(&widget)) {
-    DrawProgressBar(renderer, *bar);
-  } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {
-    DrawButton(renderer, text, *button, &widget == hovered);
-  } else if (const auto* label = dynamic_cast<const platform::Label*>(&widget)) {
-    text.Draw(label->Runs(), label->fontSize, label->align, ToSdlRect(label->rect));
-  }
+  const float size = std::min(kMaxCaptionSize, at.area.h * kCaptionHeightShare);
+  DrawText(text, platform::ParseRichText(button.caption, style), size, platform::TextAlign::kCenter,
+           at);
 }
 
 }  // namespace
 
+void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
+                const WidgetPlacement& placement, bool hovered) {
+  if (dynamic_cast<const platform::Window*>(&widget) != nullptr) {
+    DrawPanel(renderer, placement);
+  } else if (const auto* image = dynamic_cast<const platform::Image*>(&widget)) {
+    // The frontend draws no sprite art, so an image shows as its tinted rectangle.
+    FillRect(renderer, placement.area, Faded(ToSdlColor(image->color), placement.opacity));
+  } else if (const auto* bar = dynamic_cast<const platform::ProgressBar*>(&widget)) {
+    DrawProgressBar(renderer, *bar, placement);
+  } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {
+    DrawButton(renderer, text, *button, placement, hovered);
+  } else if (const auto* label = dynamic_cast<const platform::Label*>(&widget)) {
+    DrawText(text, label->Runs(), label->fontSize * placement.textScale, label->align, placement);
+  } else if (const auto* buffs = dynamic_cast<const ui::BuffBar*>(&widget)) {
+    DrawBuffBar(renderer, text, *buffs, placement);
+  }
+}
+
 void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
                  const platform::Widget* hovered) {
   for (const platform::Widget* widget : platform::ShownWidgets(scene)) {
-    DrawWidget(renderer, text, *widget, hovered);
+    if (platform::WorldSpace::Of(*widget) != nullptr) continue;
+    const platform::Rect& r = widget->rect;
+    DrawWidget(renderer, text, *widget, {.area = {r.x, r.y, r.w, r.h}}, widget == hovered);
   }
 }
 

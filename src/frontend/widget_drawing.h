@@ -8,10 +8,24 @@
 
 namespace frontend {
 
-// The shown widgets in drawing order (ShownWidgets: by layer, then creation order, so
-// children come after their parents), each drawn in canvas pixels by its kind: windows
-// as panels, images as tinted rectangles, progress bars, buttons (lit while `hovered`,
-// greyed while not interactable) and labels. Other widget kinds draw nothing.
+// Where and how one widget is drawn: its area in canvas pixels, the factor on its font
+// sizes, the opacity (0 … 1) that multiplies its alpha, and whether its text is outlined.
+struct WidgetPlacement {
+  SDL_FRect area{};
+  float textScale = 1;
+  float opacity = 1;
+  bool outlinedText = false;
+};
+
+// One widget by its kind: windows as panels, images as tinted rectangles, progress bars,
+// buttons (lit while `hovered`, greyed while not interactable), labels and buff bars.
+// Other widget kinds draw nothing.
+void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
+                const WidgetPlacement& placement, bool hovered);
+
+// The shown canvas widgets in drawing order (ShownWidgets: by layer, then creation order,
+// so children come after their parents), each in its own rect. Widgets that hang in the
+// playfield (platform::WorldSpace) are left to DrawWorldWidgets.
 void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
                  const platform::Widget* hovered);
 

@@ -69,17 +69,19 @@ void UIHandler::SetHpAmount(float amount) {
   if (!hpBar) return;
   hpBar->fillAmount = amount;
   if (!m_Text) return;
-  const std::string value =
-      FormatNumber(static_cast<float>(m_TextValue) * amount, m_TextValueFormat);
+  // The value is formatted only for the variants that show it.
+  auto value = [&] {
+    return FormatNumber(static_cast<float>(m_TextValue) * amount, m_TextValueFormat);
+  };
   switch (m_TextVariant) {
     case TextVariant::Percent:
       m_Text->text = RoundedText(amount * 100.0f) + "%";
       break;
     case TextVariant::Value:
-      m_Text->text = value;
+      m_Text->text = value();
       break;
     case TextVariant::ValueMax:
-      m_Text->text = value + "/" + std::to_string(m_TextValue);
+      m_Text->text = value() + "/" + std::to_string(m_TextValue);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -39,6 +40,9 @@ class Runtime {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
+  // The keyboard, read on the runtime's frames.
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Scene& scene() { return *scene_; }
 
   void Frame(double realSeconds);
@@ -68,6 +72,7 @@ class Runtime {
   void Activate(std::unique_ptr<Scene> scene);
 
   Clock clock_;
+  Input input_{clock_};
   std::unique_ptr<Scene> scene_;
   std::map<std::string, std::vector<BuildStep>> catalogue_;
   std::unique_ptr<PendingLoad> pending_;

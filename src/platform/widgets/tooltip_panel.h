@@ -32,8 +32,9 @@ class TooltipPanel : public Widget {
   static constexpr float kSpacerHeight = 10;
   static constexpr float kPadding = 10;
 
-  // The width the item tooltips ask for.
+  // The widths the item and the spell tooltips ask for.
   int itemTooltipWidth = 320;
+  int spellTooltipWidth = 300;
 
   void SetWidth(float width) { rect.w = width; }
   void Clear();

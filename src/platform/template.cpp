@@ -58,11 +58,17 @@ nlohmann::json Template::ToJson() const {
 }
 
 std::optional<Template> Template::FromJson(const nlohmann::json& j, std::string* error) {
+  return FromJson(j, error, 0);
+}
+
+std::optional<Template> Template::FromJson(const nlohmann::json& j, std::string* error, int depth) {
   auto fail = [&](const std::string& why) -> std::optional<Template> {
     if (error != nullptr) *error = why;
     return std::nullopt;
   };
   if (!j.is_object()) return fail("a template must be an object");
+  if (depth > kMaxDepth)
+    return fail("templates nest more than " + std::to_string(kMaxDepth) + " deep");
   Template t;
   auto name = j.find("name");
   if (name == j.end() || !name->is_string()) return fail("a template needs a text name");
@@ -99,7 +105,7 @@ std::optional<Template> Template::FromJson(const nlohmann::json& j, std::string*
   if (auto children = j.find("children"); children != j.end()) {
     if (!children->is_array()) return fail("the children of " + t.name + " must be a list");
     for (const auto& c : *children) {
-      std::optional<Template> child = FromJson(c, error);
+      std::optional<Template> child = FromJson(c, error, depth + 1);
       if (!child) return std::nullopt;
       t.children.push_back(std::move(*child));
     }

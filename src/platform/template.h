@@ -36,8 +36,14 @@ struct Template {
   std::vector<Template> children;
 
   nlohmann::json ToJson() const;
-  // Null (with the reason in *error) when the JSON does not have the shape above.
+  // Null (with the reason in *error) when the JSON does not have the shape above, or
+  // its children nest deeper than kMaxDepth (downloaded data must not exhaust the stack).
   static std::optional<Template> FromJson(const nlohmann::json& json, std::string* error);
+  static constexpr int kMaxDepth = 32;
+
+ private:
+  static std::optional<Template> FromJson(const nlohmann::json& json, std::string* error,
+                                          int depth);
 };
 
 // Component types by name, so that template data can name them.

@@ -56,5 +56,17 @@ TEST(TemplateTest, BadShapesAreRejectedWithAReason) {
   }
 }
 
+TEST(TemplateTest, ChildrenNestedTooDeepAreRefused) {
+  auto nested = [](int depth) {
+    nlohmann::json j = {{"name", "leaf"}};
+    for (int i = 0; i < depth; ++i) j = {{"name", "n"}, {"children", {j}}};
+    return j;
+  };
+  std::string error;
+  EXPECT_TRUE(Template::FromJson(nested(Template::kMaxDepth), &error)) << error;
+  EXPECT_FALSE(Template::FromJson(nested(Template::kMaxDepth + 1), &error));
+  EXPECT_NE(error.find("deep"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace platform

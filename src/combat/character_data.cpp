@@ -108,10 +108,12 @@ bool CharacterData::CanAfford(double cost) const {
 
 void CharacterData::RemoveGold(double cost) {
   gold -= static_cast<float>(cost);
+  Save(false);
 }
 
 void CharacterData::AddGold(float sellValue) {
   gold += sellValue;
+  Save(false);
 }
 
 void CharacterData::Reset() {

@@ -95,6 +95,13 @@ class CharacterData : public platform::Component {
   bool IsAlive() const { return hp > 0; }
   void Reset();
 
+  // Persistence. The hero's level, experience, gold and lives live in the preference
+  // store under GetSaveSlot() + "_level", "_xp", "_gold" and "_lives"; the save file
+  // (item and spell tables) goes with them when asked.
+  std::string GetSaveSlot() const;
+  void Save(bool saveDatabase);
+  void Load(bool loadDatabase);
+
   // Damage, healing and death. damageType takes the spell type values (1 true,
   // 2 physical, 4 magic, 8 thorns; others count as true damage); penetration is the
   // percentage of the resistance ignored; source is the attacker, to which thorns reply.

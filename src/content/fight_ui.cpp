@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/widget_builders.h"
+
 namespace content {
 namespace {
 
@@ -10,30 +12,6 @@ using platform::GameObject;
 using platform::Rect;
 using platform::Scene;
 using platform::TextAlign;
-
-constexpr Color kGold{0.96f, 0.80f, 0.36f, 1};
-constexpr Color kParchment{0.93f, 0.89f, 0.80f, 1};
-
-platform::Label& AddLabel(Scene& scene, GameObject* parent, const char* name, Rect rect,
-                          std::string text, float size, Color color,
-                          TextAlign align = TextAlign::kCenter, bool bold = false) {
-  auto& label = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::Label>();
-  label.rect = rect;
-  label.text = std::move(text);
-  label.fontSize = size;
-  label.color = color;
-  label.align = align;
-  label.bold = bold;
-  return label;
-}
-
-platform::Button& AddButton(Scene& scene, GameObject* parent, const char* name, Rect rect,
-                            std::string caption) {
-  auto& button = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::Button>();
-  button.rect = rect;
-  button.caption = std::move(caption);
-  return button;
-}
 
 platform::ProgressBar& AddBar(Scene& scene, GameObject* parent, const char* name, Rect rect,
                               Color fill) {
@@ -77,15 +55,14 @@ void BuildHud(Scene& scene, FightUi& ui) {
 void BuildRetryDialog(Scene& scene, FightUi& ui) {
   GameObject& root = scene.CreateObject("RetryDialog");
   ui.retryDialog = &root.AddComponent<platform::Window>();
-  ui.retryDialog->rect = {440, 220, 400, 260};
+  ui.retryDialog->rect = {420, 200, 440, 320};
   ui.retryDialog->layer = 10;
-  AddLabel(scene, &root, "Heading", {440, 240, 400, 50}, "You have fallen", 36, kGold,
+  AddLabel(scene, &root, "Heading", {420, 215, 440, 50}, "You have fallen", 36, kGold,
            TextAlign::kCenter, true)
       .layer = 11;
-  ui.livesInRetry =
-      &AddLabel(scene, &root, "LivesInRetry", {440, 300, 400, 36}, "", 24, kParchment);
-  ui.livesInRetry->layer = 11;
-  ui.retryButton = &AddButton(scene, &root, "RetryButton", {540, 380, 200, 60}, "Retry");
+  ui.retryText = &AddLabel(scene, &root, "RetryText", {430, 272, 420, 100}, "", 22, kParchment);
+  ui.retryText->layer = 11;
+  ui.retryButton = &AddButton(scene, &root, "RetryButton", {540, 400, 200, 60}, "Retry");
   ui.retryButton->layer = 11;
   ui.retryDialog->Hide();
 }

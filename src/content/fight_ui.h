@@ -30,7 +30,8 @@ struct FightUi {
 
   platform::Window* retryDialog = nullptr;
   platform::Button* retryButton = nullptr;
-  platform::Label* livesInRetry = nullptr;
+  // The lives, the countdown and the question, kept by the lives logic.
+  platform::Label* retryText = nullptr;
 };
 
 // Builds the start menu, the HUD and the retry dialog on the 1280 × 720 canvas.

@@ -4,6 +4,7 @@
 #include "content/character_templates.h"
 #include "content/enemy_roster.h"
 #include "content/fight_ui.h"
+#include "content/lives_ui.h"
 #include "content/playfield.h"
 #include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
@@ -120,13 +121,13 @@ void BuildUi(Scene& scene) {
   handler.xpBar = ui.xpBar;
   handler.m_Text = ui.hpText;
   handler.livesInMenu = ui.livesInMenu;
-  handler.livesInRetry = ui.livesInRetry;
   handler.continueButton = &ui.continueButton->gameObject();
   handler.retryUIWindow = ui.retryDialog;
   handler.startMenuCanvas = ui.startMenu;
   handler.lootText = ui.lootText;
   handler.levelupText = ui.levelUpText;
   handler.scrollingCombatTextTemplate = CombatTextTemplate();
+  BuildLivesUi(scene, ui);
 }
 
 }  // namespace

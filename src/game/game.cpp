@@ -9,6 +9,8 @@
 #include "game/calculation_util.h"
 #include "game/locator.h"
 #include "game/reset_scene_logic.h"
+#include "lives/ad_logic.h"
+#include "lives/life_logic.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -30,6 +32,13 @@ combat::CharacterData* Hero() {
   return Locator::GetPlayerCharacterData();
 }
 
+// A component on the object tagged "GameLogic", or null.
+template <class T>
+T* OnGameLogic() {
+  platform::GameObject* logic = Locator::GetGameLogic();
+  return logic != nullptr ? logic->GetComponent<T>() : nullptr;
+}
+
 void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
   if (platform::UILayer* l = layer.Get()) l->SetOn(on);
 }
@@ -44,7 +53,11 @@ void Game::Awake() {
 
 void Game::Start() {
   const bool firstTime = Preferences::GetInt(FIRST_TIME, 1) == 1;
-  if (firstTime) ResetData();
+  if (firstTime) {
+    ResetData();
+  } else if (combat::CharacterData* hero = Hero()) {
+    hero->Load(true);
+  }
   ShowMenu();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(firstTime);
   paused = false;
@@ -74,7 +87,17 @@ void Game::ResetData() {
 }
 
 void Game::Continue() {
-  GoToFight();
+  lives::LifeLogic* lifeLogic = OnGameLogic<lives::LifeLogic>();
+  if (lifeLogic == nullptr) {
+    platform::Log::Write("There is no lives logic, so a continue cannot spend a life.");
+    return;
+  }
+  if (lifeLogic->TakeLife()) {
+    GoToFight();
+    return;
+  }
+  platform::Log::Write("You have no lives left, show dialog to play ad");
+  if (platform::Window* dialog = noLivesLeftDialog.Get()) dialog->Show();
 }
 
 void Game::GoToFight() {
@@ -99,7 +122,9 @@ void Game::EnableHud() {
 }
 
 void Game::EnemyDied(combat::CharacterData&) {
-  if (Hero() == nullptr) return;
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) return;
+  hero->Save(false);
   if (Preferences::GetInt(HIGHEST_LEVEL, 0) < level) {
     platform::Log::Write(
         "Highest level this player has reached " + std::to_string(level) +
@@ -120,6 +145,7 @@ void Game::Retry() {
     dialog->Hide();
     return;
   }
+  if (lives::AdLogic* ads = OnGameLogic<lives::AdLogic>()) ads->RemoveListener();
   ResetSceneLogic().RetryGame();
 }
 

@@ -1,0 +1,34 @@
+// The hero's numbers in the preference store, and the save file that goes with them.
+#include <string>
+
+#include "combat/character_data.h"
+#include "platform/preferences.h"
+
+namespace combat {
+namespace {
+
+using platform::Preferences;
+
+}  // namespace
+
+std::string CharacterData::GetSaveSlot() const {
+  return "SaveSlot_" + std::to_string(savePosition);
+}
+
+void CharacterData::Save([[maybe_unused]] bool saveDatabase) {
+  const std::string slot = GetSaveSlot();
+  Preferences::SetInt(slot + "_level", level);
+  Preferences::SetFloat(slot + "_xp", xp);
+  Preferences::SetFloat(slot + "_gold", gold);
+  Preferences::SetInt(slot + "_lives", lives);
+}
+
+void CharacterData::Load([[maybe_unused]] bool loadDatabase) {
+  const std::string slot = GetSaveSlot();
+  level = Preferences::GetInt(slot + "_level", 1);
+  xp = Preferences::GetFloat(slot + "_xp", 0);
+  gold = Preferences::GetFloat(slot + "_gold", 0);
+  lives = Preferences::GetInt(slot + "_lives", 3);
+}
+
+}  // namespace combat

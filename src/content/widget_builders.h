@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/color.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+
+namespace content {
+
+// The colours of headings and of body text in the fight scene's menus and dialogs.
+inline constexpr platform::Color kGold{0.96f, 0.80f, 0.36f, 1};
+inline constexpr platform::Color kParchment{0.93f, 0.89f, 0.80f, 1};
+
+// A label or a button on a new object named `name` below `parent`.
+platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, const char* name,
+                          platform::Rect rect, std::string text, float size, platform::Color color,
+                          platform::TextAlign align = platform::TextAlign::kCenter,
+                          bool bold = false);
+platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent, const char* name,
+                            platform::Rect rect, std::string caption);
+
+}  // namespace content

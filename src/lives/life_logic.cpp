@@ -1,0 +1,108 @@
+#include "lives/life_logic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "combat/character_data.h"
+#include "game/device_util.h"
+#include "game/locator.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace lives {
+namespace {
+
+combat::CharacterData* Hero() {
+  return game::Locator::GetPlayerCharacterData();
+}
+
+std::int64_t Now() {
+  return game::DeviceUtil::GetEpochTimeInSeconds();
+}
+
+// The key of the last grant: the hero's save slot, or the first slot without a hero.
+std::string LastGrantKey() {
+  const combat::CharacterData* hero = Hero();
+  const std::string slot = hero != nullptr ? hero->GetSaveSlot() : "SaveSlot_1";
+  return slot + LifeLogic::LAST_TIME_LIFE_ADDED;
+}
+
+}  // namespace
+
+void LifeLogic::Awake() {
+  RegisterOperation("LiveTimeTick", [this] { LiveTimeTick(); });
+}
+
+void LifeLogic::Start() {
+  InvokeRepeating("LiveTimeTick", 1, 1);
+}
+
+void LifeLogic::LiveTimeTick() {
+  timeLeftStringRepresentation = getStringRepresentationFromSeconds();
+  // A period below one second (bad scene data) counts as one, so the division holds.
+  const std::int64_t period = std::max(timeForNewLife, 1);
+  if (Now() < GetLastTimeLifeWasAdded() + period) return;
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) return;  // nobody to give a life to; the next tick looks again
+  const std::int64_t due = (Now() - GetLastTimeLifeWasAdded()) / period;
+  const int count = static_cast<int>(std::min<std::int64_t>(due, kMaxLives));
+  platform::Log::Write("User will be given " + std::to_string(due) + " lives.");
+  GiveLife(count);
+  platform::Log::Write("Enough time has passed, extra life is given! User now has " +
+                       std::to_string(hero->lives) + " lives");
+}
+
+std::string LifeLogic::getStringRepresentationFromSeconds() const {
+  // A life that is already due (it is granted on this tick) reads 00:00.
+  const std::int64_t left =
+      std::max<std::int64_t>(GetLastTimeLifeWasAdded() + std::int64_t{timeForNewLife} - Now(), 0);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left / 60 % 60),
+                static_cast<int>(left % 60));
+  return text;
+}
+
+bool LifeLogic::TakeLife() {
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) {
+    platform::Log::Write("There is no hero to take a life from.");
+    return false;
+  }
+  if (hero->lives <= 0) {
+    platform::Log::Write("User has no lives left.");
+    return false;
+  }
+  hero->lives -= 1;
+  hero->Save(true);
+  platform::Log::Write("Life used, only has " + std::to_string(hero->lives) + " left");
+  return true;
+}
+
+void LifeLogic::GiveLife(int livesToGive) {
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) {
+    platform::Log::Write("There is no hero to give a life to.");
+    return;
+  }
+  platform::Log::Write("Time to give life to user, user had this many lives : " +
+                       std::to_string(hero->lives));
+  if (hero->lives <= kMaxLives - 1) {
+    hero->lives = std::min(hero->lives + livesToGive, kMaxLives);
+    platform::Log::Write("User now has this many lives: " + std::to_string(hero->lives));
+    hero->Save(true);
+  }
+  const int now = static_cast<int>(Now());
+  SetLastTimeLifeWasAdded(now);
+  platform::Log::Write("We save the last time user got life to: " + std::to_string(now));
+}
+
+void LifeLogic::SetLastTimeLifeWasAdded(int currTime) {
+  platform::Preferences::SetInt(LastGrantKey(), currTime);
+}
+
+int LifeLogic::GetLastTimeLifeWasAdded() const {
+  return platform::Preferences::GetInt(LastGrantKey(), 0);
+}
+
+}  // namespace lives

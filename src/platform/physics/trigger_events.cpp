@@ -83,13 +83,13 @@ void TriggerEvents::Send(Kind kind, const Handle<BoxCollider2D>& self,
   BoxCollider2D* own = Present(self);
   if (own == nullptr || Present(other) == nullptr) return;
   GameObject& object = own->gameObject();
-  if (!object.ActiveInHierarchy()) return;
-  Contact2D contact{own, other.Get(), &other->gameObject(), other->gameObject().tag(),
-                    other->layer};
   // A listener may add components to its object: only the listeners there at the start
   // hear this event.
   const std::vector<TriggerListener*>& listeners = ListenersOf(*own);
   const std::size_t count = listeners.size();
+  if (count == 0 || !object.ActiveInHierarchy()) return;
+  Contact2D contact{own, other.Get(), &other->gameObject(), other->gameObject().tag(),
+                    other->layer};
   for (std::size_t i = 0; i < count; ++i) {
     if (Present(self) == nullptr || Present(other) == nullptr) return;
     TriggerListener* listener = listeners[i];

@@ -58,12 +58,22 @@ class GameObject : public Lifetime {
     return ref;
   }
 
+  // The first component that is a T, or null.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    if (foundFor_ != components_.size()) {
+      found_.clear();
+      foundFor_ = components_.size();
     }
-    return nullptr;
+    for (const Found& f : found_) {
+      if (f.type == &kTypeKey<T>) return static_cast<T*>(f.component);
+    }
+    T* result = nullptr;
+    for (const auto& c : components_) {
+      if ((result = dynamic_cast<T*>(c.get())) != nullptr) break;
+    }
+    found_.push_back({&kTypeKey<T>, result});
+    return result;
   }
 
   template <class T>
@@ -83,6 +93,18 @@ class GameObject : public Lifetime {
   GameObject(Scene& scene, std::string name, std::string tag, int instanceId);
   void Attach(std::unique_ptr<Component> component);
   void AwakeAll();
+
+  // One address per component type, to remember GetComponent answers by.
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  // GetComponent answers (null included), valid while the object has foundFor_
+  // components: components are only ever added to an object, never taken away.
+  struct Found {
+    const char* type;
+    void* component;
+  };
+  mutable std::vector<Found> found_;
+  mutable std::size_t foundFor_ = 0;
 
   Scene* scene_;
   std::string name_;

@@ -145,5 +145,32 @@ TEST_F(SceneTest, ChildrenAreFoundByNameAndFollowTheirParent) {
   EXPECT_EQ(foot.Position(), (Vec3{3, 1, 0}));
 }
 
+class Base : public Component {};
+class Derived : public Base {};
+class Marked {
+ public:
+  virtual ~Marked() = default;
+  int mark = 7;
+};
+class MarkedComponent : public Component, public Marked {};
+
+TEST_F(SceneTest, GetComponentFindsTheFirstOfATypeAndSeesComponentsAddedLater) {
+  GameObject& object = scene.CreateObject("o");
+  EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+  EXPECT_EQ(object.GetComponent<Marked>(), nullptr);
+
+  auto& derived = object.AddComponent<Derived>();
+  EXPECT_EQ(object.GetComponent<Base>(), &derived);
+  object.AddComponent<Base>();
+  EXPECT_EQ(object.GetComponent<Base>(), &derived);
+  EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+  EXPECT_EQ(object.GetComponent<Marked>(), nullptr);
+
+  auto& marked = object.AddComponent<MarkedComponent>();
+  Marked* found = object.GetComponent<Marked>();
+  EXPECT_EQ(found, static_cast<Marked*>(&marked));
+  EXPECT_EQ(found->mark, 7);
+}
+
 }  // namespace
 }  // namespace platform

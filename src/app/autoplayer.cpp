@@ -3,32 +3,20 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplay_state.h"
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
-#include "platform/widgets/button.h"
 
 namespace app {
 
-Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves)
-    : out_(out), waves_(waves) {}
+Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds)
+    : out_(out), waves_(waves), lives_(out, watchAds) {}
 
 bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
-  platform::Scene& scene = runtime.scene();
   game::Game* game = game::Locator::GetGame();
   combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   if (game == nullptr || hero == nullptr) return false;  // still loading
-
-  if (!started_) {
-    // Like a player, wait until the menu has been on screen for a moment (the scene has
-    // started) before pressing.
-    platform::GameObject* object = scene.FindByName("NewGameButton");
-    auto* button = object != nullptr ? object->GetComponent<platform::Button>() : nullptr;
-    if (button == nullptr || !button->IsShown()) return false;
-    if (menuSeenAt_ < 0) menuSeenAt_ = runtime.clock().RealTime();
-    if (runtime.clock().RealTime() - menuSeenAt_ >= kMenuPause) started_ = button->Press();
-    return false;
-  }
 
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
@@ -42,13 +30,22 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
     const int wave = data->level;
     Report("wave " + std::to_string(wave) + (wave % 10 == 0 ? " boss cleared" : " cleared"),
            runtime);
-    if (waves_ && wave >= *waves_) return true;
+    if (waves_ && wave >= *waves_) return Finish();
   }
-  if (!hero->IsAlive()) {
+  // Before the scene's first frame the hero has no hit points yet: only a hero seen
+  // alive can die.
+  if (hero->IsAlive()) {
+    heroAlive_ = true;
+  } else if (heroAlive_) {
+    heroAlive_ = false;
     Report("hero died at wave " + std::to_string(game->level), runtime);
-    return true;
   }
-  return false;
+  return lives_.AfterFrame(runtime) == AutoplayLives::Phase::kOver && Finish();
+}
+
+bool Autoplayer::Finish() {
+  out_ << StateLine() << std::endl;
+  return true;
 }
 
 void Autoplayer::Report(const std::string& headline, const platform::Runtime& runtime) {

@@ -10,6 +10,7 @@
 #include "app/interrupt.h"
 #include "app/options.h"
 #include "app/windowed_loop.h"
+#include "content/lives_ui.h"
 #include "content/scenes.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   }
   if (options.seed) platform::Random::Seed(*options.seed);
   app::SetUpDataDirectory(options);
+  if (options.adGameId) content::SetAdGameId(*options.adGameId);
 
   int status = 0;
   {
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     app::FrameHook afterFrame;
     std::optional<app::Autoplayer> autoplayer;
     if (options.autoplay) {
-      autoplayer.emplace(std::cout, options.waves);
+      autoplayer.emplace(std::cout, options.waves, options.watchAds);
       afterFrame = [&autoplayer](platform::Runtime& r) {
         if (autoplayer->AfterFrame(r)) r.Quit();
       };

@@ -42,6 +42,12 @@ bool ReadValue(std::string_view text, std::filesystem::path& out) {
   return true;
 }
 
+// The ad service's game identifiers are seven decimal digits.
+bool IsGameId(std::string_view text) {
+  return text.size() == 7 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 OptionSpec Flag(std::string_view name, std::string_view help, bool Options::*field) {
   return {name, {}, help, [field](Options& options, std::string_view) {
             options.*field = true;
@@ -73,6 +79,14 @@ const std::vector<OptionSpec>& Table() {
       Flag("--autoplay", "press New game and let the fight run, printing one line per wave",
            &Options::autoplay),
       Value("--waves", "N", "with --autoplay: exit after wave N is cleared", &Options::waves),
+      {"--ad-game-id", "ID", "show rewarded test ads for a life under this 7-digit game id",
+       [](Options& options, std::string_view text) {
+         if (!IsGameId(text)) return false;
+         options.adGameId = std::string(text);
+         return true;
+       }},
+      Flag("--watch-ads", "with --autoplay and --ad-game-id: watch an ad when no life is left",
+           &Options::watchAds),
       Flag("--help", "show this text and exit", &Options::help),
   };
   return table;
@@ -123,6 +137,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (!options.help && options.waves && !options.autoplay) {
     return fail("--waves works only with --autoplay");
+  }
+  if (!options.help && options.watchAds && (!options.autoplay || !options.adGameId)) {
+    return fail("--watch-ads works only with --autoplay and --ad-game-id");
   }
   return parsed;
 }

@@ -19,6 +19,9 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   bool autoplay = false;
   std::optional<std::int64_t> waves;
+  // The game identifier at the rewarded-ad service; without one, ads are off.
+  std::optional<std::string> adGameId;
+  bool watchAds = false;
   bool help = false;
 };
 

@@ -29,7 +29,7 @@ TEST(Options, EveryOptionLandsInItsField) {
   const ParsedOptions parsed =
       Parse({"--headless", "--fast", "--seconds", "2.5", "--frames", "90", "--seed",
              "18446744073709551615", "--data-dir", "/tmp/wb data", "--screenshot", "shot.png",
-             "--autoplay", "--waves", "12"});
+             "--autoplay", "--waves", "12", "--ad-game-id", "0012345", "--watch-ads"});
   ASSERT_EQ(parsed.error, "");
   const Options& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -41,6 +41,8 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.waves, 12);
+  EXPECT_EQ(o.adGameId, "0012345");
+  EXPECT_TRUE(o.watchAds);
 }
 
 TEST(Options, ValuesMayBeAttachedWithEquals) {
@@ -84,6 +86,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot"}, "--screenshot needs a value FILE"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--fast"}, "--fast works only with --headless"},
+      {{"--ad-game-id", "123456"}, "bad value for --ad-game-id: '123456'"},
+      {{"--ad-game-id", "12345678"}, "bad value for --ad-game-id"},
+      {{"--ad-game-id", "12345a7"}, "bad value for --ad-game-id"},
+      {{"--autoplay", "--watch-ads"}, "--watch-ads works only with --autoplay and --ad-game-id"},
+      {{"--ad-game-id", "1234567", "--watch-ads"}, "--watch-ads works only with --autoplay"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -94,8 +101,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 
 TEST(Options, UsageListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
-  for (const char* entry : {"--headless", "--fast", "--seconds S", "--frames N", "--seed N",
-                            "--data-dir DIR", "--screenshot FILE", "--help"}) {
+  for (const char* entry :
+       {"--headless", "--fast", "--seconds S", "--frames N", "--seed N", "--data-dir DIR",
+        "--screenshot FILE", "--ad-game-id ID", "--watch-ads", "--help"}) {
     EXPECT_NE(usage.find(entry), std::string::npos) << entry;
   }
 }

@@ -11,13 +11,14 @@
 namespace app {
 
 Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds)
-    : out_(out), waves_(waves), lives_(out, watchAds) {}
+    : out_(out), waves_(waves), loot_(out), lives_(out, watchAds) {}
 
 bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   game::Game* game = game::Locator::GetGame();
   combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   if (game == nullptr || hero == nullptr) return false;  // still loading
 
+  loot_.AfterFrame();
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
     if (data == nullptr) continue;

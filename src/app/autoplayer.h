@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/autoplay_lives.h"
+#include "app/autoplay_loot.h"
 #include "platform/runtime.h"
 
 namespace app {
@@ -16,9 +17,10 @@ namespace app {
 //   wave <N> cleared …          an enemy of wave N died
 //   wave <N> boss cleared …     the boss of wave N died
 //   hero died at wave <N> …     the hero fell
-// each followed by the game time, the hero's level and hit points, besides the lines of
-// AutoplayLives. The run is over after wave `waves` is cleared, or when the hero has died
-// with no life left; its last line is the state then (StateLine).
+// each followed by the game time, the hero's level and hit points; its loot lines are
+// AutoplayLoot's and its lines between fights AutoplayLives'. The run is over after wave
+// `waves` is cleared, or when the hero has died with no life left; its last line is the
+// state then (StateLine).
 class Autoplayer {
  public:
   Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds);
@@ -36,6 +38,7 @@ class Autoplayer {
   bool heroAlive_ = false;
   // Enemies (by instance id) seen alive and not yet reported dead.
   std::set<int> alive_;
+  AutoplayLoot loot_;
   AutoplayLives lives_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/calculation_util.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "items/loot_table.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "ui/buff_ui.h"
@@ -122,6 +123,7 @@ void CharacterData::CharacterDied() {
     if (game != nullptr) game->PlayerDied();
   } else {
     GiveExperienceToHero();
+    items::LootTable::GenerateLoot(this);
     if (game != nullptr) game->EnemyDied(*this);
   }
   Notify([](CombatEvents& listener) { listener.OnDied(); });

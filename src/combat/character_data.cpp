@@ -5,6 +5,8 @@
 #include "combat/combat_events.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "items/inventory.h"
+#include "items/ui_item_database.h"
 #include "platform/log.h"
 #include "platform/template.h"
 #include "ui/ui_handler.h"
@@ -56,6 +58,9 @@ void CharacterData::Start() {
 
 void CharacterData::UpdateData() {
   SetBaseStats();
+  if (hero) {
+    for (const items::ItemRef& item : items::UIItemDatabase::Instance().items) item->Stats(*this);
+  }
   for (const std::shared_ptr<Buff>& buff : buffs) buff->Execute(*this);
   maxHp = stamina + (baseHp + hpLevelMultiplier * static_cast<float>(level));
   autoDamage = extraDamage + (baseDamage + damageLevelMultiplier * static_cast<float>(level));
@@ -109,11 +114,17 @@ bool CharacterData::CanAfford(double cost) const {
 void CharacterData::RemoveGold(double cost) {
   gold -= static_cast<float>(cost);
   Save(false);
+  ShowGold();
 }
 
 void CharacterData::AddGold(float sellValue) {
   gold += sellValue;
   Save(false);
+  ShowGold();
+}
+
+void CharacterData::ShowGold() {
+  if (items::Inventory* inventory = game::Locator::GetInventory()) inventory->UpdateGoldInInventory();
 }
 
 void CharacterData::Reset() {

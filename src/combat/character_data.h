@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,11 @@
 #include "combat/buff.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/sprites/sprite_picture.h"
+
+namespace items {
+enum class UIEquipmentType : std::int32_t;
+}  // namespace items
 
 namespace combat {
 
@@ -128,8 +134,26 @@ class CharacterData : public platform::Component {
   // Fight start: no buffs, fresh stats, full hit points.
   void ClearBuffsAndStats();
 
+  // The look of worn equipment, on the sprite rig among the character's descendants.
+  // Dresses the equipment type in the sprite-library entry named `equipSprite`, or
+  // undresses it when the name is empty; a name the library lacks changes nothing.
+  // Undressed boots leave the legs of "PeasantClothing".
+  void Equip(const std::string& equipSprite, items::UIEquipmentType equipType);
+  // The bare look: nothing worn but the "Underpants2" set.
+  void ResetEquipment();
+  std::vector<platform::Picture> GetGlovesSprites(const std::vector<platform::Picture>& sprites) const;
+  std::vector<platform::Picture> GetLowerArmorprites(
+      const std::vector<platform::Picture>& sprites) const;
+  // The helmet picture set directly, or to the picture of the helmet entry with that name
+  // (and collection); the position is not used.
+  void Equip(const platform::Picture& item, int position);
+  void Equip(const std::string& itemName, const std::string& collection, int position);
+  void Equip(const std::string& itemName, int position);
+
  private:
   void Notify(const std::function<void(CombatEvents&)>& event);
+  // The bag's money labels, after a change of gold.
+  void ShowGold();
   void GiveExperienceToHero();
 };
 

@@ -4,6 +4,7 @@
 #include "content/character_templates.h"
 #include "content/enemy_roster.h"
 #include "content/fight_ui.h"
+#include "content/inventory_ui.h"
 #include "content/lives_ui.h"
 #include "content/playfield.h"
 #include "content/widget_components.h"
@@ -136,7 +137,8 @@ void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
   runtime.RegisterScene(kGameScene,
-                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi});
+                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
+                         BuildInventoryUi});
 }
 
 }  // namespace content

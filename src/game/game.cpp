@@ -9,6 +9,8 @@
 #include "game/calculation_util.h"
 #include "game/locator.h"
 #include "game/reset_scene_logic.h"
+#include "items/inventory.h"
+#include "items/loot_table.h"
 #include "lives/ad_logic.h"
 #include "lives/life_logic.h"
 #include "platform/animation/animator.h"
@@ -39,6 +41,10 @@ T* OnGameLogic() {
   return logic != nullptr ? logic->GetComponent<T>() : nullptr;
 }
 
+void RefreshInventory() {
+  if (items::Inventory* inventory = Locator::GetInventory()) inventory->UpdateInventoryWithNewItems();
+}
+
 void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
   if (platform::UILayer* l = layer.Get()) l->SetOn(on);
 }
@@ -58,6 +64,7 @@ void Game::Start() {
   } else if (combat::CharacterData* hero = Hero()) {
     hero->Load(true);
   }
+  RefreshInventory();
   ShowMenu();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(firstTime);
   paused = false;
@@ -71,6 +78,7 @@ void Game::ShowMenu() {
 
 void Game::NewGame() {
   ResetData();
+  RefreshInventory();
   GoToFight();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(false);
 }
@@ -78,6 +86,7 @@ void Game::NewGame() {
 void Game::ResetData() {
   combat::CharacterData* hero = Hero();
   if (hero != nullptr) hero->Reset();
+  if (items::Inventory* inventory = Locator::GetInventory()) inventory->Reset();
   Preferences::SetInt(HIGHEST_LEVEL, level);
   Preferences::SetInt(TUTORIAL_SPELL, 0);
   if (hero != nullptr) {
@@ -102,6 +111,7 @@ void Game::Continue() {
 
 void Game::GoToFight() {
   STATE = FIGHT;
+  RefreshInventory();
   if (combat::CharacterData* hero = Hero()) hero->ClearBuffsAndStats();
   paused = false;
   scene().runtime().clock().SetTimeScale(1);
@@ -115,6 +125,19 @@ void Game::GoToFight() {
   level = CalculationUtil::RoundDown(Preferences::GetInt(HIGHEST_LEVEL, 0));
   Invoke("SpawnEnemy", 3);
   Invoke("ShowLevel", 4);
+}
+
+void Game::TestButton2() { items::LootTable::GenerateLoot(nullptr); }
+
+void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
+  platform::Log::Write("Selling item : " + m_ItemInfo.Name);
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) {
+    platform::Log::Write("There is no hero to take the price of " + m_ItemInfo.Name);
+    return;
+  }
+  hero->AddGold(m_ItemInfo.SellValue);
+  if (items::Inventory* inventory = Locator::GetInventory()) inventory->DeleteItem(m_ItemInfo);
 }
 
 void Game::EnableHud() {

@@ -11,6 +11,9 @@
 namespace combat {
 class CharacterData;
 }
+namespace items {
+class UIItemInfo;
+}
 namespace platform {
 class Animator;
 class UILayer;
@@ -75,6 +78,10 @@ class Game : public platform::Component {
   void RemoveAllEnemies();
   void ResetPlayerAndCameraLocation();
   void QuitGame();
+  // A loot roll without an enemy (a testing aid).
+  void TestButton2();
+  // The hero gains the item's price and the item leaves the item table.
+  void Sell(const items::UIItemInfo& m_ItemInfo);
   void SavePlayerName(const std::string& name);
   void PauseGame();
   void ResumeGame();

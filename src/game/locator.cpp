@@ -5,8 +5,11 @@
 #include "combat/character_movement.h"
 #include "game/asset_holder.h"
 #include "game/game.h"
+#include "items/inventory.h"
+#include "items/tooltip_manager.h"
 #include "platform/handle.h"
 #include "platform/scene.h"
+#include "platform/sprites/icon_collection.h"
 #include "ui/buff_ui.h"
 #include "ui/ui_handler.h"
 
@@ -40,6 +43,9 @@ Handle<Game> game;
 Handle<ui::UIHandler> uIHandler;
 Handle<AssetHolder> assetHolder;
 Handle<combat::CharacterAnimation> characterAnimation;
+Handle<items::Inventory> inventory;
+Handle<items::TooltipManager> tooltipManager;
+Handle<platform::IconCollection> iconCollection;
 
 }  // namespace
 
@@ -78,6 +84,19 @@ Game* Locator::GetGame() {
 
 AssetHolder* Locator::GetAssetHolder() {
   return Cached(assetHolder, [] { return ComponentOf<AssetHolder>(FindTagged("AssetHolder")); });
+}
+
+items::Inventory* Locator::GetInventory() {
+  return Cached(inventory, [] { return ComponentOf<items::Inventory>(FindTagged("GameLogic")); });
+}
+
+items::TooltipManager* Locator::GetTooltip() {
+  return Cached(tooltipManager,
+                [] { return ComponentOf<items::TooltipManager>(GetGameLogic()); });
+}
+
+platform::IconCollection* Locator::GetIconCollection() {
+  return Cached(iconCollection, [] { return &platform::IconCollection::Shared(); });
 }
 
 std::vector<GameObject*> Locator::GetEnemies() {

@@ -9,6 +9,13 @@ class CharacterAnimation;
 class CharacterData;
 class CharacterMovement;
 }  // namespace combat
+namespace items {
+class Inventory;
+class TooltipManager;
+}  // namespace items
+namespace platform {
+class IconCollection;
+}  // namespace platform
 namespace ui {
 class BuffUI;
 class UIHandler;
@@ -36,6 +43,11 @@ class Locator {
   // The hero's animation, cached like the objects above.
   static combat::CharacterAnimation* GetPlayerAnimation();
   static AssetHolder* GetAssetHolder();
+  // Components of the object tagged "GameLogic", cached.
+  static items::Inventory* GetInventory();
+  static items::TooltipManager* GetTooltip();
+  // The shared icon collection of the inventory widgets, cached.
+  static platform::IconCollection* GetIconCollection();
 
   static std::vector<platform::GameObject*> GetEnemies();
   // First of the roster, or null.

@@ -12,8 +12,10 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 int Random::Range(int min, int max) {
-  if (max <= min) return min;
-  std::uniform_int_distribution<long long> dist(min, static_cast<long long>(max) - 1);
+  if (max == min) return min;
+  const long long low = min < max ? min : static_cast<long long>(max) + 1;
+  const long long high = min < max ? static_cast<long long>(max) - 1 : min;
+  std::uniform_int_distribution<long long> dist(low, high);
   return static_cast<int>(dist(Engine()));
 }
 

@@ -37,6 +37,7 @@ bool WriteMessage(const platform::Handle<platform::GameObject>& holder, const st
 void UIHandler::Awake() {
   RegisterOperation("ClearLootText", [this] { ClearLootText(); });
   RegisterOperation("ClearLevelUpText", [this] { ClearLevelUpText(); });
+  RegisterOperation("ShowItemToolTip", [this] { ShowItemToolTip(); });
   const std::string name = platform::Preferences::GetString(game::Game::PLAYER_NAME);
   if (!name.empty()) platform::Log::Write("Player name set was : " + name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
+
+namespace items {
+class UIItemInfo;
+}  // namespace items
 
 namespace ui {
 
@@ -72,6 +77,8 @@ class UIHandler : public platform::Component {
   platform::Handle<platform::GameObject> lootText;
   platform::Handle<platform::GameObject> levelupText;
   bool levelVisible = false;
+  // The item whose window opens next (a fresh drop); kept after it is shown.
+  std::shared_ptr<items::UIItemInfo> itemForToolTip;
   bool sfxOn = true;
   // Written by the music player.
   bool bgmOn = true;
@@ -105,6 +112,11 @@ class UIHandler : public platform::Component {
   void SetLevelUpText(const std::string& levelUpTextValue);
   void ClearLootText();
   void ClearLevelUpText();
+
+  // A dropped item: its window opens one game second later (ShowItemToolTip).
+  void ShowItem(const std::shared_ptr<items::UIItemInfo>& item);
+  // Pauses the game and opens the item window for itemForToolTip, if one is set.
+  void ShowItemToolTip();
 
   // Highlights of new content on the spell-book and character buttons.
   void ShowNewSpellAvailable();

@@ -40,7 +40,11 @@ class FightFrameTest : public testing_support::FightScene {
     FightScene::SetUp();
     ASSERT_TRUE(canvas.ready());
     ASSERT_TRUE(ButtonNamed("NewGameButton").Press());
-    for (double waited = 0; waited < 15 && !Engaged(); waited += 0.1) Advance(0.1);
+    for (double waited = 0; waited < 15 && !Engaged(); waited += 0.1) {
+      Advance(0.1);
+      // Tough enough to outlast the starting sword's first stroke.
+      if (Enemy() != nullptr && Enemy()->IsAlive() && Enemy()->hp < 60) Enemy()->hp = 60;
+    }
     ASSERT_TRUE(Engaged()) << "no blow landed on an enemy in position";
     renderer.Draw(runtime.scene());
   }

@@ -6,12 +6,25 @@
 #include "content/scenes.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "items/tooltip_manager.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/widgets/button.h"
 
 namespace testing_support {
+
+// Stands in for a player who closes the window of every dropped item at once (the
+// window pauses the game), so that the wave timeline runs on through loot.
+class LootWindowCloser : public platform::Component {
+ public:
+  void Update() override {
+    items::TooltipManager* tooltip = game::Locator::GetTooltip();
+    if (tooltip == nullptr || !tooltip->window || !tooltip->window->IsOpen()) return;
+    tooltip->HideToolTip();
+    game::Locator::GetGame()->ResumeGame();
+  }
+};
 
 // The real game scene, built headless on a virtual clock with a fixed seed and a fresh
 // in-memory preference store. `Advance` runs frames of 1/60 s.
@@ -22,6 +35,8 @@ class FightScene : public testing::Test {
     platform::Random::Seed(7);
     content::RegisterScenes(runtime);
     ASSERT_TRUE(runtime.LoadScene(content::kGameScene));
+    lootWindowCloser =
+        &runtime.scene().CreateObject("LootWindowCloser").AddComponent<LootWindowCloser>();
     runtime.Frame(1.0 / 60);  // every component has started
   }
   void TearDown() override { platform::Preferences::Use(nullptr); }
@@ -44,6 +59,7 @@ class FightScene : public testing::Test {
   }
 
   platform::Runtime runtime;
+  LootWindowCloser* lootWindowCloser = nullptr;
 };
 
 }  // namespace testing_support

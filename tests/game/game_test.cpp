@@ -168,6 +168,8 @@ TEST_F(GameTest, AWaveRunsFromSpawnToTheNextSpawn) {
   const float heroHp = Hero().hp;
   const float award = enemy->xp;
   EXPECT_EQ(award, 110);  // 100 + 10 × wave 1
+  // Tough enough to trade blows with the starting sword, which fells it at one stroke.
+  enemy->hp = 60;
 
   platform::Handle<platform::GameObject> first(Locator::GetEnemy());
   double deathTime = -1;

@@ -13,7 +13,8 @@ enum class TextAlign { kLeft, kCenter, kRight };
 
 // A text label. With richText the text may carry colour, bold, italic and size tags
 // (rich_text.h); colour and bold here are the style of untagged text. The text is
-// aligned horizontally by align and centred vertically in the rectangle.
+// aligned horizontally by align and centred vertically in the rectangle, or starts at
+// its top with alignTop (a body of lines that grows downwards).
 class Label : public Widget {
  public:
   std::string text;
@@ -22,6 +23,7 @@ class Label : public Widget {
   TextAlign align = TextAlign::kLeft;
   bool bold = false;
   bool richText = true;
+  bool alignTop = false;
 
   // The text as styled runs, the way the frontend draws it.
   std::vector<TextRun> Runs() const;

@@ -1,0 +1,62 @@
+#include "app/autoplay_loot.h"
+
+#include <vector>
+
+#include "game/game.h"
+#include "game/locator.h"
+#include "items/inventory.h"
+#include "items/tooltip_manager.h"
+#include "items/ui_item_database.h"
+#include "ui/ui_handler.h"
+
+namespace app {
+
+float AutoplayLoot::NetGain(const items::UIItemInfo& item, const items::UIItemInfo* worn) {
+  using items::TooltipManager;
+  const auto sum = [&item, worn](const auto& stats) {
+    float gain = 0;
+    for (int type : stats) {
+      gain += TooltipManager::StatValue(item, type) -
+              (worn != nullptr ? TooltipManager::StatValue(*worn, type) : 0);
+    }
+    return gain;
+  };
+  const float base =
+      item.IsWeapon() ? sum(TooltipManager::kWeaponStats) : sum(TooltipManager::kDefenceStats);
+  return base + sum(TooltipManager::kAttributeStats);
+}
+
+void AutoplayLoot::AfterFrame() {
+  items::TooltipManager* tooltip = game::Locator::GetTooltip();
+  items::Inventory* inventory = game::Locator::GetInventory();
+  if (tooltip == nullptr || inventory == nullptr) return;
+  const items::ItemRef item = tooltip->currentItem;
+  if (tooltip->window && tooltip->window->IsOpen() && item != nullptr) {
+    const items::ItemRef worn = inventory->GetCurrentItem(item->EquipType);
+    if (item->Position > 0 && NetGain(*item, worn.get()) > 0) {
+      tooltip->EquipItem();
+      out_ << "item equipped " << item->Name << std::endl;
+    }
+    tooltip->HideToolTip();
+    if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->ResumeIfNoWindowOpen();
+  }
+  if (inventory->GetFreePosition() < 0) SellBag();
+}
+
+void AutoplayLoot::SellBag() {
+  game::Game* game = game::Locator::GetGame();
+  items::Inventory* inventory = game::Locator::GetInventory();
+  if (game == nullptr) return;
+  // A copy: every sale changes the table.
+  const std::vector<items::ItemRef> records = items::UIItemDatabase::Instance().items;
+  int sold = 0;
+  for (const items::ItemRef& record : records) {
+    if (record->Position <= 0) continue;
+    game->Sell(*record);
+    ++sold;
+  }
+  inventory->UpdateInventoryWithNewItems();
+  out_ << "bag sold " << sold << " items" << std::endl;
+}
+
+}  // namespace app

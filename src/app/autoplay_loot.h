@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+
+namespace items {
+class UIItemInfo;
+}
+
+namespace app {
+
+// How the headless player deals with loot. When the window of a dropped item is open,
+// it wears the item if the window's comparison with the worn one adds up to a gain,
+// then closes the window (which lets the game run on). When the bag is full, it sells
+// everything in the bag. Each equip and sale is one line on `out`:
+//   item equipped <name>         a drop was worn
+//   bag sold <N> items           a full bag was emptied
+class AutoplayLoot {
+ public:
+  explicit AutoplayLoot(std::ostream& out) : out_(out) {}
+
+  void AfterFrame();
+
+  // The sum of the compared stats of `item` less those of `worn` (none: nothing).
+  static float NetGain(const items::UIItemInfo& item, const items::UIItemInfo* worn);
+
+ private:
+  void SellBag();
+
+  std::ostream& out_;
+};
+
+}  // namespace app

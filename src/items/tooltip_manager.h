@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "items/ui_item_info.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/window.h"
+
+namespace items {
+
+// The item window: opened for a clicked slot or a fresh drop, it shows an item's
+// quality, slot type and price and its stats against the worn item of the same type
+// (the value white, the difference in a green or red bracket), with Equip and Sell
+// buttons. It does not pause the game itself; neither button closes it.
+class TooltipManager : public platform::Component {
+ public:
+  std::string GREEN_COLOR = "<color=#009e47>";
+  std::string RED_COLOR = "<color=#c40c31>";
+  std::string WHITE_COLOR = "<color=#d9d7d7>";
+  std::string END_COLOR_TAG = "</color>";
+  platform::Handle<platform::Window> window;
+  platform::Handle<platform::Label> title;
+  platform::Handle<platform::Label> description;
+  ItemRef currentItem;
+
+  void ShowItem(const ItemRef& item);
+  // Hides the window and empties it; the item stays.
+  void HideToolTip();
+  void SellItem();
+  // Takes the worn item of the type off into the bag (giving it the new item's place
+  // when that comes earlier), wears the shown one and refreshes the bag.
+  void EquipItem();
+  void PrepareTooltip();
+  // One comparison line for an ItemStat; `current` may be null.
+  void AddStat1(const UIItemInfo& newItem, const UIItemInfo* current, int type);
+  // value × 100 to the nearest integer (halves to even) ÷ 100.
+  static float TwoDecimal(float value);
+  static ItemRef GetCurrentItem(const UIItemInfo& itemInfo);
+
+  // The stats the window compares: damage per second for a weapon, the defences for the
+  // rest, then the attributes of every item.
+  static constexpr std::array<int, 1> kWeaponStats{ItemStat::DPS};
+  static constexpr std::array<int, 3> kDefenceStats{ItemStat::ARMOR, ItemStat::MAGIC_RESISTANCE,
+                                                    ItemStat::BLOCK};
+  static constexpr std::array<int, 7> kAttributeStats{
+      ItemStat::STAMINA,    ItemStat::STRENGTH, ItemStat::INTELLIGENCE, ItemStat::AGILITY,
+      ItemStat::LIFE_STEAL, ItemStat::THORNS,   ItemStat::CRIT_DAMAGE};
+  // An item's value of a compared stat (DPS rounded to two decimals); 0 for others.
+  static float StatValue(const UIItemInfo& item, int type);
+
+  void AddTitle(const std::string& text);
+  void AddLine(const std::string& text);
+  void AddSpacer();
+  std::string Positive(float stat) const;
+  std::string Negative(float stat) const;
+  std::string Neutral(float stat) const;
+  std::string Brackets(const std::string& stat) const { return " (" + stat + ")"; }
+  std::string ColorGreen(const std::string& text) const {
+    return GREEN_COLOR + text + END_COLOR_TAG;
+  }
+  std::string ColorWhite(const std::string& text) const {
+    return WHITE_COLOR + text + END_COLOR_TAG;
+  }
+  std::string ColorRed(const std::string& text) const { return RED_COLOR + text + END_COLOR_TAG; }
+
+ private:
+  // Whether the shown item is still in the item table, so the buttons may act on it.
+  bool StillOwned() const;
+};
+
+}  // namespace items

@@ -1,0 +1,124 @@
+#include "items/ui_item_slot.h"
+
+#include "game/locator.h"
+#include "items/equipment_util.h"
+#include "items/inventory.h"
+#include "items/item_sale.h"
+#include "items/ui_item_quality_color.h"
+#include "platform/log.h"
+#include "platform/widgets/modal_box.h"
+#include "ui/number_text.h"
+
+namespace items {
+namespace {
+
+constexpr const char* kAttribute = "ItemAttribute";
+constexpr const char* kStat = "ItemStat";
+constexpr const char* kDescription = "ItemDescription";
+
+// Damage per second of a weapon; 0 for a weapon without a speed, which has none.
+float DamagePerSecond(const UIItemInfo& item) {
+  return item.AttackSpeed > 0 ? static_cast<float>(item.Damage) / item.AttackSpeed : 0;
+}
+
+}  // namespace
+
+void UIItemSlot::Sell() {
+  const ItemRef item = RecordAs<UIItemInfo>();
+  if (item == nullptr) return;
+  SellThroughGame(*item);
+  Unassign();
+}
+
+ItemRef UIItemSlot::GetCurrentItem(const UIItemInfo& itemInfo) {
+  Inventory* inventory = game::Locator::GetInventory();
+  return inventory != nullptr ? inventory->GetCurrentItem(itemInfo.EquipType) : nullptr;
+}
+
+void UIItemSlot::OnThrowAwayDenied() {
+  const ItemRef item = RecordAs<UIItemInfo>();
+  if (item == nullptr) return;
+  platform::ModalBox* box = platform::ModalBox::Find(scene());
+  if (box == nullptr) {
+    platform::Log::Write("Could not load the modal box manager while creating a modal box.");
+    return;
+  }
+  const platform::Handle<UIItemSlot> self(this);
+  box->Open(rect,
+            "Do you really want to sell \"" + item->GetDisplayName() + "\" for \n" +
+                EquipmentUtil::GetEquipmentDisplayPrice(*item) + "?",
+            "You wont be able to reverse this operation and your item will be permamently sold.",
+            "SELL", [self] {
+              if (self) self->Sell();
+            });
+}
+
+bool UIItemSlot::PrepareTooltipPanel(platform::TooltipPanel& panel) {
+  const ItemRef item = RecordAs<UIItemInfo>();
+  PrepareTooltip(panel, item.get());
+  return item != nullptr;
+}
+
+void UIItemSlot::PrepareTooltip(platform::TooltipPanel& panel, const UIItemInfo* itemInfo) {
+  if (itemInfo == nullptr) return;
+  const UIItemInfo& item = *itemInfo;
+  panel.SetWidth(static_cast<float>(panel.itemTooltipWidth));
+  panel.AddTitle("<color=#" + UIItemQualityColor::GetHexColor(item.Quality) + ">" + item.Name +
+                 "</color>");
+  panel.AddSpacer();
+  panel.AddLineColumn(item.Type, kAttribute);
+  if (item.ItemType == 1) {
+    panel.AddLineColumn(std::to_string(item.Damage) + " Damage", kAttribute);
+    panel.AddLineColumn(ui::FormatNumber(item.AttackSpeed, "0.0") + " Attack speed", kAttribute);
+    panel.AddLine("(" + ui::FormatNumber(DamagePerSecond(item), "0.0") + " damage per second)",
+                  kAttribute);
+  } else {
+    panel.AddLineColumn(std::to_string(item.Armor) + " Armor", kAttribute);
+    panel.AddLineColumn(std::to_string(item.MagicResistance) + " Magic resistance", kAttribute);
+    panel.AddLineColumn(std::to_string(item.Block) + " Block", kAttribute);
+  }
+  panel.AddSpacer();
+  const ItemRef worn = GetCurrentItem(item);
+  const UIItemInfo none;
+  const UIItemInfo& current = worn != nullptr ? *worn : none;
+  AddStat(panel, item.Stamina, "Stamina", current.Stamina);
+  AddStat(panel, item.Strength, "Strength", current.Strength);
+  AddStat(panel, item.Intelligence, "Intelligence", current.Intelligence);
+  AddStat(panel, item.Agility, "Agility", current.Agility);
+  AddStat(panel, item.LifeSteal, "Lifesteal", current.LifeSteal);
+  AddStat(panel, item.Thorns, "Thorns", current.Thorns);
+  AddStat(panel, item.CritChance, "Crit chance", current.CritChance);
+  panel.AddSpacer();
+  panel.AddLine(
+      "<color=#ff8000ff>" + EquipmentUtil::GetEquipmentDisplayPrice(item) + " Sell value</color>",
+      kStat);
+  panel.AddSpacer();
+  if (item.RequiredLevel > 0) {
+    panel.AddLine("Requires Level " + std::to_string(item.RequiredLevel), kAttribute);
+  }
+  if (!item.Description.empty()) {
+    panel.AddSpacer();
+    panel.AddLine(item.Description, kDescription);
+  }
+}
+
+void UIItemSlot::AddStat(platform::TooltipPanel& panel, int stat, const std::string& statDesc,
+                         int currentStat) {
+  const std::string value = std::to_string(stat) + " " + statDesc;
+  if (stat > 0 && currentStat < stat) {
+    panel.AddLine("<color=#009e47>" + value + "</color><color=#d9d7d7> (+" +
+                      std::to_string(stat - currentStat) + ")</color>",
+                  kStat);
+  } else if (stat > 0 && currentStat > stat) {
+    panel.AddLine("<color=#c40c31>" + value + "</color><color=#d9d7d7> (-" +
+                      std::to_string(currentStat - stat) + ")</color>",
+                  kStat);
+  } else if (stat > 0) {
+    panel.AddLine("<color=#d9d7d7>" + value + "</color>", kStat);
+  } else if (currentStat >= 1) {
+    panel.AddLine("<color=#c40c31>- " + std::to_string(currentStat) + " " + statDesc + "</color>",
+                  kStat);
+  }
+}
+
+}  // namespace items

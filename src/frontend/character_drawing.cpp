@@ -5,6 +5,7 @@
 #include "frontend/animation_snapshot.h"
 #include "frontend/rig_drawing.h"
 #include "frontend/weapon_drawing.h"
+#include "frontend/worn_look.h"
 #include "platform/scene.h"
 
 namespace frontend {
@@ -22,7 +23,7 @@ void DrawCharacter(SDL_Renderer* renderer, const CharacterLook& look,
   const Pose pose = PoseCharacter(look, animation);
   switch (look.rig) {
     case Rig::kHumanoid:
-      DrawHumanoid(painter, look, pose, animation.time);
+      DrawHumanoid(painter, WithWornWeapon(look), pose, animation.time);
       break;
     case Rig::kQuadruped:
       DrawQuadruped(painter, look, pose);
@@ -31,12 +32,13 @@ void DrawCharacter(SDL_Renderer* renderer, const CharacterLook& look,
       DrawSlime(painter, look, pose);
       break;
   }
-  DrawWeaponTrail(painter, look, animation);
+  DrawWeaponTrail(painter, WithWornTrail(look), animation);
 }
 
 void DrawCharacterObject(SDL_Renderer* renderer, const platform::GameObject& object,
-                         const CharacterLook& look,
+                         CharacterLook look,
                          const std::function<SDL_FPoint(platform::Vec3)>& toCanvas) {
+  look.worn = WornBy(object, look);
   const platform::Vec3 centre = object.Position();
   const platform::Vec3 feet = centre + platform::Vec3{0, -look.height / 2, 0};
   CharacterPlacement placement;

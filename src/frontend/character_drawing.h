@@ -18,10 +18,10 @@ void DrawCharacter(SDL_Renderer* renderer, const CharacterLook& look,
                    const AnimationSnapshot& animation, const CharacterPlacement& placement);
 
 // A scene object whose look is a character: posed from the Animator on it (or on a child:
-// the rig may sit on one), its centre at the object's position, through `toCanvas` from
-// world to canvas coordinates.
+// the rig may sit on one), wearing what its sprite rig shows (WornBy), its centre at the
+// object's position, through `toCanvas` from world to canvas coordinates.
 void DrawCharacterObject(SDL_Renderer* renderer, const platform::GameObject& object,
-                         const CharacterLook& look,
+                         CharacterLook look,
                          const std::function<SDL_FPoint(platform::Vec3)>& toCanvas);
 
 }  // namespace frontend

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/color.h"
+#include "platform/sprites/sprite_rig.h"
 
 namespace frontend {
 
@@ -44,8 +45,11 @@ namespace frontend {
 // accent colour, "skull" a skull face without hair, "ribs" a rib cage on the torso, "rocky" a body
 // of stone blocks with glowing cracks, "flames" hair of fire.
 //
-// Equipment slots name pictures of the sprite library; they are kept on the look and not
-// drawn yet. Until then "weapon" picks the built-in weapon held in the front hand.
+// Equipment slots name entries of the sprite library: "weapon" (a one-handed weapon, with
+// its trail), "shield", "helmet", "cape", and armour sets for "armour" (torso and arms),
+// "gloves" and "boots" (hips, legs and boots). A humanoid that wears anything — these
+// names, or the layers of a sprite rig on its object, which come first — is drawn bare
+// in its skin with the pictures over it, holding the worn weapon instead of "weapon".
 enum class Rig { kHumanoid, kQuadruped, kSlime };
 enum class Weapon { kNone, kSword, kAxe, kClub, kDagger, kStaff };
 
@@ -73,6 +77,8 @@ struct CharacterLook {
   float aura = 0;
   std::map<std::string, std::string> equipment;
   int layer = 0;
+  // What the character wears when drawn (see above); none draws the palette's clothes.
+  std::optional<platform::RigLayers> worn;
 
   bool Has(const std::string& feature) const { return features.contains(feature); }
 };

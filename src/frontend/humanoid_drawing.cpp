@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "frontend/garment_drawing.h"
 #include "frontend/rig_drawing.h"
 #include "frontend/weapon_drawing.h"
 
@@ -10,6 +11,8 @@ using platform::Color;
 using platform::Vec2;
 
 constexpr float kFarShade = 0.72f;
+// A shield's half height as a share of the character's height.
+constexpr float kShieldSize = 0.2f;
 constexpr Color kBlack{0, 0, 0};
 
 struct Body {
@@ -19,11 +22,17 @@ struct Body {
   const Skeleton s;
 };
 
+// A character that wears equipment is bare under it.
 Color Sleeve(const CharacterLook& look) {
-  return look.Has("rocky") || look.Has("ribs") ? look.palette.skin : look.palette.primary;
+  const bool bare = look.Has("rocky") || look.Has("ribs") || look.worn;
+  return bare ? look.palette.skin : look.palette.primary;
 }
 
 Color Boot(const CharacterLook& look) {
+  if (look.worn) {
+    const platform::SpritePicture* boots = PartNamed(look.worn->lowerArmour, "Shin");
+    return boots != nullptr ? boots->main : look.palette.skin;
+  }
   if (look.Has("skull") || look.Has("rocky")) return look.palette.skin;
   return Blend(look.palette.secondary, kBlack, 0.55f);
 }
@@ -32,21 +41,23 @@ float HandRadius(const Body& b) {
   return b.m.limbRadius * (b.look.Has("rocky") ? 1.45f : 1.3f);
 }
 
-void DrawUpperArm(const Body& b, const PlacedLimb& arm, float shade) {
+void DrawUpperArm(const Body& b, const PlacedLimb& arm, BodySide side, float shade) {
   const float r = b.m.limbRadius;
   b.painter.Part(Capsule(arm.root, arm.joint, r * 1.2f, r), Sleeve(b.look), shade);
+  DressUpperArm(b.painter, b.look, arm, side, shade);
 }
 
-void DrawForearm(const Body& b, const PlacedLimb& arm, float shade) {
+void DrawForearm(const Body& b, const PlacedLimb& arm, BodySide side, float shade) {
   const float r = b.m.limbRadius;
   b.painter.Part(Capsule(arm.joint, arm.end, r, r * 0.9f), b.look.palette.skin, shade);
   b.painter.Part(Ellipse(arm.end, HandRadius(b), HandRadius(b), arm.lowerAngle),
                  b.look.palette.skin, shade);
+  DressForearm(b.painter, b.look, arm, HandRadius(b), side, shade);
 }
 
 void DrawLeg(const Body& b, const PlacedLimb& leg, float shade) {
   const float r = b.m.limbRadius;
-  const Color cloth = b.look.palette.secondary;
+  const Color cloth = b.look.worn ? b.look.palette.skin : b.look.palette.secondary;
   b.painter.Part(Capsule(leg.root, leg.joint, r * 1.4f, r * 1.1f), cloth, shade);
   b.painter.Part(Capsule(leg.joint, leg.end, r * 1.1f, r * 0.95f), cloth, shade);
   const float f = b.m.footLength;
@@ -59,6 +70,7 @@ void DrawLeg(const Body& b, const PlacedLimb& leg, float shade) {
                          {f * 0.95f, -fh},
                          {-r * 1.15f, -fh}}),
                  Boot(b.look), shade);
+  DressLeg(b.painter, b.look, leg, shade);
 }
 
 void DrawRibs(const Body& b) {
@@ -111,7 +123,11 @@ void DrawTorso(const Body& b, float time) {
                          {c * 0.36f, t},
                          {-c * 0.42f, t},
                          {-c * 0.5f * narrow, t * 0.7f}}),
-                 b.look.palette.primary);
+                 b.look.worn ? b.look.palette.skin : b.look.palette.primary);
+  if (b.look.worn) {
+    DressTorso(b.painter, b.look, b.s);
+    return;
+  }
   if (ribs) {
     DrawRibs(b);
     return;
@@ -146,15 +162,19 @@ void DrawHumanoid(const CharacterPainter& painter, const CharacterLook& look, co
   if (look.aura > 0)
     painter.Glow(chest, 0.75f * look.height, look.palette.glow,
                  look.aura * (0.45f + 0.12f * std::sin(time * 2.5f)));
-  DrawUpperArm(b, b.s.backArm, kFarShade);
-  DrawForearm(b, b.s.backArm, kFarShade);
+  DrawCape(painter, look, b.s);
+  DrawUpperArm(b, b.s.backArm, BodySide::kFar, kFarShade);
+  DrawForearm(b, b.s.backArm, BodySide::kFar, kFarShade);
   DrawLeg(b, b.s.backLeg, kFarShade);
   DrawLeg(b, b.s.frontLeg, 1);
   DrawTorso(b, time);
+  if (look.worn && look.worn->shield != nullptr) {
+    DrawShield(painter, *look.worn->shield, b.s.backArm.end, kShieldSize * look.height);
+  }
   DrawHumanoidHead(painter, look, b.s, pose, time);
-  DrawUpperArm(b, b.s.frontArm, 1);
+  DrawUpperArm(b, b.s.frontArm, BodySide::kNear, 1);
   DrawWeapon(painter, look, b.s.frontArm.end, b.s.weaponAngle);
-  DrawForearm(b, b.s.frontArm, 1);
+  DrawForearm(b, b.s.frontArm, BodySide::kNear, 1);
   if (pose.glow > 0) {
     painter.Glow(b.s.backArm.end, 0.2f * look.height, look.palette.glow, pose.glow * 0.85f);
     painter.Glow(b.s.backArm.end, 0.07f * look.height, Color{1, 1, 1}, pose.glow * 0.8f);

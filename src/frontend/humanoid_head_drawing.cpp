@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "frontend/garment_drawing.h"
 #include "frontend/pose_curves.h"
 #include "frontend/rig_drawing.h"
 
@@ -167,6 +168,8 @@ void DrawHumanoidHead(const CharacterPainter& painter, const CharacterLook& look
     DrawFlames(h, time);
   else if (!look.Has("skull") && !look.Has("bald") && !rocky)
     DrawHair(h);
+  if (look.worn && look.worn->helmet != nullptr)
+    DrawHelmet(painter, *look.worn->helmet, h.centre, h.angle, r);
 }
 
 }  // namespace frontend

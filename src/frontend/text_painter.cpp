@@ -71,7 +71,7 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
   int blockHeight = 0;
   for (const TextLine& line : lines) blockHeight += line.height;
   std::vector<std::pair<const TextPiece*, SDL_FPoint>> placed;
-  float top = box.y + (box.h - blockHeight) / 2;
+  float top = finish.top ? box.y : box.y + (box.h - blockHeight) / 2;
   for (const TextLine& line : lines) {
     const float left = AlignedX(align, box, line.width);
     for (const TextPiece& piece : line.pieces) {

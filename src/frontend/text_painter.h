@@ -15,11 +15,12 @@ namespace frontend {
 
 // How a block of text is finished: `opacity` (0 … 1) multiplies its alpha, and an outline
 // of `outlinePixels` > 0 in the `outline` colour rings every glyph, so the text reads over
-// a busy background.
+// a busy background. With `top` the block starts at the top of its box.
 struct TextFinish {
   float opacity = 1;
   SDL_Color outline{0, 0, 0, 255};
   float outlinePixels = 0;
+  bool top = false;
 };
 
 // Draws styled text into canvas rectangles on one render target. The rendered pieces

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/buff_bar_drawing.h"
+#include "frontend/item_widget_drawing.h"
 #include "frontend/paint.h"
 #include "platform/rich_text.h"
 #include "platform/widgets/button.h"
@@ -51,9 +52,9 @@ void DrawProgressBar(SDL_Renderer* renderer, const platform::ProgressBar& bar,
 
 // `pixelSize` is the size of untagged text on the canvas; sizes from tags are scaled.
 void DrawText(TextPainter& text, std::vector<platform::TextRun> runs, float pixelSize,
-              platform::TextAlign align, const WidgetPlacement& at) {
+              platform::TextAlign align, const WidgetPlacement& at, bool top = false) {
   for (platform::TextRun& run : runs) run.style.size *= at.textScale;
-  TextFinish finish{.opacity = at.opacity};
+  TextFinish finish{.opacity = at.opacity, .top = top};
   if (at.outlinedText) {
     finish.outline = kTextOutline;
     finish.outlinePixels = std::max(1.0f, std::round(pixelSize / kOutlineShare));
@@ -78,6 +79,7 @@ void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Butto
 
 void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
                 const WidgetPlacement& placement, bool hovered) {
+  if (DrawItemWidget(renderer, text, widget, placement, hovered)) return;
   if (dynamic_cast<const platform::Window*>(&widget) != nullptr) {
     DrawPanel(renderer, placement);
   } else if (const auto* image = dynamic_cast<const platform::Image*>(&widget)) {
@@ -88,7 +90,8 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
   } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {
     DrawButton(renderer, text, *button, placement, hovered);
   } else if (const auto* label = dynamic_cast<const platform::Label*>(&widget)) {
-    DrawText(text, label->Runs(), label->fontSize * placement.textScale, label->align, placement);
+    DrawText(text, label->Runs(), label->fontSize * placement.textScale, label->align, placement,
+             label->alignTop);
   } else if (const auto* buffs = dynamic_cast<const ui::BuffBar*>(&widget)) {
     DrawBuffBar(renderer, text, *buffs, placement);
   }

@@ -34,10 +34,6 @@ std::vector<T*> Below(const platform::GameObject* root) {
   return found;
 }
 
-void Recalculate() {
-  if (combat::CharacterData* hero = Hero()) hero->UpdateData();
-}
-
 void Dress(const std::string& sprite, UIEquipmentType type) {
   if (combat::CharacterData* hero = Hero()) hero->Equip(sprite, type);
 }
@@ -90,7 +86,30 @@ void Inventory::Subscribe() {
   }
 }
 
+void Inventory::RecalculateAndSave() {
+  combat::CharacterData* hero = Hero();
+  if (hero == nullptr) return;
+  hero->UpdateData();
+  if (refreshing_) {
+    saveAfterRefresh_ = true;
+  } else {
+    hero->Save(true);
+  }
+}
+
 void Inventory::UpdateInventoryWithNewItems() {
+  const bool outermost = !refreshing_;
+  refreshing_ = true;
+  FillSlots();
+  if (!outermost) return;
+  refreshing_ = false;
+  if (saveAfterRefresh_) {
+    saveAfterRefresh_ = false;
+    if (combat::CharacterData* hero = Hero()) hero->Save(true);
+  }
+}
+
+void Inventory::FillSlots() {
   if (!inventorySlots.empty() && !characterSlots.empty()) {
     for (const auto& slot : inventorySlots) {
       if (slot) slot->Unassign();
@@ -145,7 +164,7 @@ int Inventory::MoveItemToInventory(const ItemRef& equippedItemToMove) {
   if (ItemRef stored = UIItemDatabase::Instance().GetByID(equippedItemToMove->ID)) {
     stored->Position = position;
   }
-  Recalculate();
+  RecalculateAndSave();
   return position;
 }
 
@@ -187,7 +206,7 @@ void Inventory::EquipItem(const ItemRef& item) {
   ItemRef stored = UIItemDatabase::Instance().GetByID(item->ID);
   if (stored == nullptr) return;
   stored->Position = UIItemInfo::kWorn;
-  Recalculate();
+  RecalculateAndSave();
   Dress(item->EquipSprite, item->EquipType);
 }
 
@@ -198,7 +217,7 @@ void Inventory::OnSlotAssign(UIItemSlot& slot) {
   const bool cameFromEquipment = stored->Position == UIItemInfo::kWorn;
   stored->Position = slot.ID;
   if (cameFromEquipment) DressFor(stored->EquipType);
-  Recalculate();
+  RecalculateAndSave();
 }
 
 void Inventory::DressFor(UIEquipmentType type) {

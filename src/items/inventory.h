@@ -40,6 +40,8 @@ class Inventory : public platform::Component {
   // (so the first fill runs no handler).
   void Start() override;
 
+  // Fills the slots from the table. The handlers the assignments run save the hero once,
+  // when the whole refresh is done, rather than once per slot: the file ends the same.
   void UpdateInventoryWithNewItems();
   // The first record of the table of that type whose Position is exactly -1, or null.
   ItemRef GetCurrentItem(UIEquipmentType equipType) const;
@@ -67,8 +69,14 @@ class Inventory : public platform::Component {
 
  private:
   void Subscribe();
+  void FillSlots();
+  // The hero recalculated after a change of what is worn, and saved with the save file.
+  void RecalculateAndSave();
   // The hero's look for one equipment type: the worn record of that type, or bare.
   void DressFor(UIEquipmentType type);
+
+  bool refreshing_ = false;
+  bool saveAfterRefresh_ = false;
 };
 
 }  // namespace items

@@ -102,6 +102,7 @@ bool LootTable::ItemDropped() {
   } else {
     platform::Log::Write("There is no inventory to put the looted " + item->Name + " into.");
   }
+  if (combat::CharacterData* hero = game::Locator::GetPlayerCharacterData()) hero->Save(true);
   if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->ShowItem(item);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "combat/character_data.h"
 #include "game/locator.h"
 #include "platform/log.h"
+#include "spells/spell_logic.h"
 #include "ui/buff_ui.h"
 
 namespace combat {
@@ -54,6 +55,11 @@ bool CharacterData::HasBuffActive(int buffType) {
 
 void CharacterData::ClearBuffsAndStats() {
   buffs.clear();
+  if (hero) {
+    if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
+      spellLogic->ClearAllCooldowns();
+    }
+  }
   UpdateData();
   hp = maxHp;
 }

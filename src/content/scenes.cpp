@@ -7,6 +7,7 @@
 #include "content/inventory_ui.h"
 #include "content/lives_ui.h"
 #include "content/playfield.h"
+#include "content/spell_ui.h"
 #include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
 #include "game/asset_holder.h"
@@ -40,6 +41,7 @@ void RegisterComponents() {
   platform::ComponentRegistry::Register<ui::BuffUI>("BuffUI");
   ui::RegisterUiComponents();
   RegisterWidgetComponents();
+  RegisterSpellContent();
   platform::ComponentRegistry::Register<game::AssetHolder>("AssetHolder");
   platform::ComponentRegistry::Register<game::AssetBundleReferenceHandler>(
       "AssetBundleReferenceHandler");
@@ -129,6 +131,7 @@ void BuildUi(Scene& scene) {
   handler.levelupText = ui.levelUpText;
   handler.scrollingCombatTextTemplate = CombatTextTemplate();
   BuildLivesUi(scene, ui);
+  BuildSpellUi(scene, ui);
 }
 
 }  // namespace

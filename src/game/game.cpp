@@ -20,6 +20,8 @@
 #include "platform/scene.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
+#include "spells/custom_invoker.h"
+#include "spells/spell_logic.h"
 #include "ui/ui_handler.h"
 
 namespace game {
@@ -64,6 +66,7 @@ void Game::Start() {
   } else if (combat::CharacterData* hero = Hero()) {
     hero->Load(true);
   }
+  RefreshSpellBar();
   RefreshInventory();
   ShowMenu();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(firstTime);
@@ -86,6 +89,11 @@ void Game::NewGame() {
 void Game::ResetData() {
   combat::CharacterData* hero = Hero();
   if (hero != nullptr) hero->Reset();
+  if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) {
+    spellLogic->Reset();
+    spellLogic->UpdateSlotsInfo();
+    spellLogic->AssignAllSpellsToSlots();
+  }
   if (items::Inventory* inventory = Locator::GetInventory()) inventory->Reset();
   Preferences::SetInt(HIGHEST_LEVEL, level);
   Preferences::SetInt(TUTORIAL_SPELL, 0);
@@ -111,6 +119,7 @@ void Game::Continue() {
 
 void Game::GoToFight() {
   STATE = FIGHT;
+  RefreshSpellBar();
   RefreshInventory();
   if (combat::CharacterData* hero = Hero()) hero->ClearBuffsAndStats();
   paused = false;
@@ -138,6 +147,17 @@ void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
   }
   hero->AddGold(m_ItemInfo.SellValue);
   if (items::Inventory* inventory = Locator::GetInventory()) inventory->DeleteItem(m_ItemInfo);
+}
+
+void Game::RefreshSpellBar() {
+  if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) {
+    spellLogic->UpdateSlotsInfo();
+    spellLogic->AssignAllSpellsToSlots();
+  }
+}
+
+void Game::Spell(const std::shared_ptr<spells::UISpellInfo>& spellInfo) {
+  if (spells::CustomInvoker* invoker = Locator::GetInvoker()) invoker->CastSpell(spellInfo);
 }
 
 void Game::EnableHud() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@
 
 namespace combat {
 class CharacterData;
+}
+namespace spells {
+class UISpellInfo;
 }
 namespace items {
 class UIItemInfo;
@@ -69,6 +73,8 @@ class Game : public platform::Component {
   void PlayerDied();
   void Retry();
   void ShowLevel();
+  // Casts the spell through the factory (the action bar has tested it).
+  void Spell(const std::shared_ptr<spells::UISpellInfo>& spellInfo);
   void SpawnEnemy();
   // The template for the current (already raised) level: a boss every tenth wave.
   const platform::Template* GetRandomEnemyTemplate();
@@ -86,6 +92,10 @@ class Game : public platform::Component {
   void PauseGame();
   void ResumeGame();
   void TogglePause();
+
+ private:
+  // The action bar drawn again from the spell table.
+  void RefreshSpellBar();
 };
 
 }  // namespace game

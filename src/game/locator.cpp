@@ -10,7 +10,10 @@
 #include "platform/handle.h"
 #include "platform/scene.h"
 #include "platform/sprites/icon_collection.h"
+#include "spells/custom_invoker.h"
+#include "spells/spell_logic.h"
 #include "ui/buff_ui.h"
+#include "ui/spell_tooltip_manager.h"
 #include "ui/ui_handler.h"
 
 namespace game {
@@ -41,6 +44,9 @@ Handle<GameObject> player;
 Handle<GameObject> gameLogic;
 Handle<Game> game;
 Handle<ui::UIHandler> uIHandler;
+Handle<spells::SpellLogic> spellLogic;
+Handle<spells::CustomInvoker> invoker;
+Handle<ui::SpellTooltipManager> spellTooltip;
 Handle<AssetHolder> assetHolder;
 Handle<combat::CharacterAnimation> characterAnimation;
 Handle<items::Inventory> inventory;
@@ -55,6 +61,18 @@ GameObject* Locator::GetGameLogic() {
 
 ui::UIHandler* Locator::GetUIHandler() {
   return Cached(uIHandler, [] { return ComponentOf<ui::UIHandler>(GetGameLogic()); });
+}
+
+spells::SpellLogic* Locator::GetSpellLogic() {
+  return Cached(spellLogic, [] { return ComponentOf<spells::SpellLogic>(GetGameLogic()); });
+}
+
+spells::CustomInvoker* Locator::GetInvoker() {
+  return Cached(invoker, [] { return ComponentOf<spells::CustomInvoker>(GetGameLogic()); });
+}
+
+ui::SpellTooltipManager* Locator::GetSpellTooltip() {
+  return Cached(spellTooltip, [] { return ComponentOf<ui::SpellTooltipManager>(GetGameLogic()); });
 }
 
 GameObject* Locator::GetPlayer() {

@@ -16,8 +16,13 @@ class TooltipManager;
 namespace platform {
 class IconCollection;
 }  // namespace platform
+namespace spells {
+class CustomInvoker;
+class SpellLogic;
+}  // namespace spells
 namespace ui {
 class BuffUI;
+class SpellTooltipManager;
 class UIHandler;
 }  // namespace ui
 
@@ -35,6 +40,9 @@ class Locator {
   static Game* GetGame();
   static platform::GameObject* GetGameLogic();
   static ui::UIHandler* GetUIHandler();
+  static spells::SpellLogic* GetSpellLogic();
+  static spells::CustomInvoker* GetInvoker();
+  static ui::SpellTooltipManager* GetSpellTooltip();
   static platform::GameObject* GetPlayer();
   // Components of the hero, looked up on every call; null without a hero.
   static combat::CharacterData* GetPlayerCharacterData();

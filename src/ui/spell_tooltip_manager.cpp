@@ -1,0 +1,46 @@
+#include "ui/spell_tooltip_manager.h"
+
+#include <utility>
+
+#include "spells/ui_spell_info.h"
+
+namespace ui {
+
+void SpellTooltipManager::ShowSpell(std::shared_ptr<spells::UISpellInfo> spell) {
+  currentSpell = std::move(spell);
+  if (platform::Window* w = window.Get()) w->Show();
+  AddTitle(currentSpell != nullptr ? currentSpell->Name : "");
+  if (platform::Label* body = description.Get()) body->text.clear();
+  PrepareTooltip();
+}
+
+void SpellTooltipManager::HideToolTip() {
+  if (platform::Window* w = window.Get()) w->Hide();
+  AddTitle("");
+  if (platform::Label* body = description.Get()) body->text.clear();
+}
+
+void SpellTooltipManager::PrepareTooltip() {
+  if (currentSpell == nullptr) return;
+  AddTitle(currentSpell->Name);
+  AddLine(currentSpell->Description);
+  AddSpacer();
+  AddLine(
+      "Equip this spell by opening the spellbook and dragging it out to the actionbar. In the "
+      "spellbook you can also upgrade it.");
+  AddSpacer();
+}
+
+void SpellTooltipManager::AddTitle(const std::string& text) {
+  if (platform::Label* label = title.Get()) label->text = text;
+}
+
+void SpellTooltipManager::AddLine(const std::string& text) {
+  if (platform::Label* body = description.Get()) body->text += text + "\n";
+}
+
+void SpellTooltipManager::AddSpacer() {
+  if (platform::Label* body = description.Get()) body->text += "\n";
+}
+
+}  // namespace ui

@@ -66,8 +66,8 @@ void Game::Start() {
   } else if (combat::CharacterData* hero = Hero()) {
     hero->Load(true);
   }
-  RefreshSpellBar();
   RefreshInventory();
+  RefreshSpellBar();
   ShowMenu();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->FirstTime(firstTime);
   paused = false;
@@ -89,12 +89,12 @@ void Game::NewGame() {
 void Game::ResetData() {
   combat::CharacterData* hero = Hero();
   if (hero != nullptr) hero->Reset();
+  if (items::Inventory* inventory = Locator::GetInventory()) inventory->Reset();
   if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) {
     spellLogic->Reset();
     spellLogic->UpdateSlotsInfo();
     spellLogic->AssignAllSpellsToSlots();
   }
-  if (items::Inventory* inventory = Locator::GetInventory()) inventory->Reset();
   Preferences::SetInt(HIGHEST_LEVEL, level);
   Preferences::SetInt(TUTORIAL_SPELL, 0);
   if (hero != nullptr) {
@@ -119,8 +119,8 @@ void Game::Continue() {
 
 void Game::GoToFight() {
   STATE = FIGHT;
-  RefreshSpellBar();
   RefreshInventory();
+  RefreshSpellBar();
   if (combat::CharacterData* hero = Hero()) hero->ClearBuffsAndStats();
   paused = false;
   scene().runtime().clock().SetTimeScale(1);
@@ -136,6 +136,17 @@ void Game::GoToFight() {
   Invoke("ShowLevel", 4);
 }
 
+void Game::RefreshSpellBar() {
+  if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) {
+    spellLogic->UpdateSlotsInfo();
+    spellLogic->AssignAllSpellsToSlots();
+  }
+}
+
+void Game::Spell(const std::shared_ptr<spells::UISpellInfo>& spellInfo) {
+  if (spells::CustomInvoker* invoker = Locator::GetInvoker()) invoker->CastSpell(spellInfo);
+}
+
 void Game::TestButton2() { items::LootTable::GenerateLoot(nullptr); }
 
 void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
@@ -147,17 +158,6 @@ void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
   }
   hero->AddGold(m_ItemInfo.SellValue);
   if (items::Inventory* inventory = Locator::GetInventory()) inventory->DeleteItem(m_ItemInfo);
-}
-
-void Game::RefreshSpellBar() {
-  if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) {
-    spellLogic->UpdateSlotsInfo();
-    spellLogic->AssignAllSpellsToSlots();
-  }
-}
-
-void Game::Spell(const std::shared_ptr<spells::UISpellInfo>& spellInfo) {
-  if (spells::CustomInvoker* invoker = Locator::GetInvoker()) invoker->CastSpell(spellInfo);
 }
 
 void Game::EnableHud() {

@@ -13,7 +13,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
     if (afterFrame) afterFrame(runtime);
-    renderer.Draw(runtime.scene(), window.hovered());
+    renderer.Draw(runtime.scene(), window.input());
     window.Present();
     if (!window.vsync()) pacer.SleepRest();
   }

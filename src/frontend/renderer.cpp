@@ -1,5 +1,7 @@
 #include "frontend/renderer.h"
 
+#include "frontend/spell_effect_drawing.h"
+#include "frontend/spell_widget_drawing.h"
 #include "frontend/widget_drawing.h"
 #include "frontend/world_drawing.h"
 #include "frontend/world_widget_drawing.h"
@@ -7,13 +9,24 @@
 namespace frontend {
 
 void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovered) {
+  DrawFrame(scene, hovered);
+  text_.EndFrame();
+}
+
+void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& input) {
+  DrawFrame(scene, input.hovered());
+  DrawDraggedSpell(target_, input);
+  text_.EndFrame();
+}
+
+void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered) {
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
   SDL_RenderClear(target_);
   DrawSky(target_);
   DrawWorld(target_, scene, problems_);
+  DrawSpellEffects(target_, scene);
   DrawWorldWidgets(target_, scene, text_);
   DrawWidgets(target_, scene, text_, hovered);
-  text_.EndFrame();
 }
 
 }  // namespace frontend

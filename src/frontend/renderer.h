@@ -9,6 +9,7 @@
 #include "frontend/text_painter.h"
 #include "platform/scene.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/widget_input.h"
 
 namespace frontend {
 
@@ -24,8 +25,13 @@ class Renderer {
 
   // `hovered` is the widget under the pointer, drawn highlighted where its kind shows it.
   void Draw(const platform::Scene& scene, const platform::Widget* hovered = nullptr);
+  // The frame as the pointer sees it: the hovered widget lit, and a dragged spell at the
+  // pointer on top of everything.
+  void Draw(const platform::Scene& scene, const platform::WidgetInput& input);
 
  private:
+  void DrawFrame(const platform::Scene& scene, const platform::Widget* hovered);
+
   SDL_Renderer* target_;
   Fonts fonts_;
   TextPainter text_;

@@ -7,6 +7,7 @@
 #include "frontend/buff_bar_drawing.h"
 #include "frontend/item_widget_drawing.h"
 #include "frontend/paint.h"
+#include "frontend/spell_widget_drawing.h"
 #include "platform/rich_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -80,6 +81,7 @@ void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Butto
 void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
                 const WidgetPlacement& placement, bool hovered) {
   if (DrawItemWidget(renderer, text, widget, placement, hovered)) return;
+  if (DrawSpellWidget(renderer, text, widget, placement, hovered)) return;
   if (dynamic_cast<const platform::Window*>(&widget) != nullptr) {
     DrawPanel(renderer, placement);
   } else if (const auto* image = dynamic_cast<const platform::Image*>(&widget)) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "frontend/canvas.h"
+#include "frontend/key_mapping.h"
+#include "platform/runtime.h"
 
 namespace frontend {
 namespace {
@@ -77,6 +79,10 @@ bool Window::PumpEvents(const platform::Scene& scene) {
         if (event.button.button == SDL_BUTTON_LEFT) {
           input_.PointerReleased(scene, event.button.x, event.button.y);
         }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        ReportKey(scene.runtime().input(), event.key);
         break;
       default:
         break;

@@ -31,6 +31,7 @@ class Window {
 
   // The widget under the pointer at the last mouse event, or null.
   const platform::Widget* hovered() const { return input_.hovered(); }
+  const platform::WidgetInput& input() const { return input_; }
 
  private:
   Window() = default;

@@ -11,6 +11,7 @@
 #include "frontend/look.h"
 #include "frontend/paint.h"
 #include "frontend/projection.h"
+#include "frontend/spell_effect_drawing.h"
 
 namespace frontend {
 namespace {
@@ -46,6 +47,7 @@ void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& pr
   for (const platform::GameObject* object : ObjectsInDrawOrder(scene)) {
     std::optional<BoxLook> look;
     std::optional<CharacterLook> character;
+    if (IsSpellEffectLook(object->look)) continue;
     if (IsCharacterLook(object->look))
       character = ReadCharacterLook(object->look, problem);
     else

@@ -55,18 +55,22 @@ inline Rgb SkyAt(int y) {
   return {mix(kSkyTop.r, kSkyBottom.r), mix(kSkyTop.g, kSkyBottom.g), mix(kSkyTop.b, kSkyBottom.b)};
 }
 
+// How many pixels of the area pass the test.
+inline int CountPixels(SDL_Surface* surface, SDL_Rect area, const std::function<bool(Rgb)>& test) {
+  int count = 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) count += test(PixelAt(surface, x, y)) ? 1 : 0;
+  }
+  return count;
+}
+
 // A runtime with an empty scene and an offscreen canvas to draw it on.
 class CanvasTest : public ::testing::Test {
  protected:
   void Draw(const platform::Widget* hovered = nullptr) { renderer.Draw(runtime.scene(), hovered); }
   Rgb Pixel(int x, int y) const { return PixelAt(canvas.surface(), x, y); }
-  // How many pixels of the area pass the test.
   int Count(SDL_Rect area, const std::function<bool(Rgb)>& test) const {
-    int count = 0;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-      for (int x = area.x; x < area.x + area.w; ++x) count += test(Pixel(x, y)) ? 1 : 0;
-    }
-    return count;
+    return CountPixels(canvas.surface(), area, test);
   }
 
   platform::Runtime runtime;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/input.h"
+
+namespace frontend {
+
+// Passes a key press or release to the game's keyboard: digits of the main row and of
+// the keypad, and letters. Other keys, and the repeats of a held key, are left out.
+void ReportKey(platform::Input& input, const SDL_KeyboardEvent& event);
+
+}  // namespace frontend

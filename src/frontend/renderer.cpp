@@ -1,5 +1,6 @@
 #include "frontend/renderer.h"
 
+#include "frontend/item_widget_drawing.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/spell_widget_drawing.h"
 #include "frontend/widget_drawing.h"
@@ -16,6 +17,7 @@ void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovere
 void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& input) {
   DrawFrame(scene, input.hovered());
   DrawDraggedSpell(target_, input);
+  DrawDraggedItem(target_, input);
   text_.EndFrame();
 }
 

@@ -25,8 +25,8 @@ class Renderer {
 
   // `hovered` is the widget under the pointer, drawn highlighted where its kind shows it.
   void Draw(const platform::Scene& scene, const platform::Widget* hovered = nullptr);
-  // The frame as the pointer sees it: the hovered widget lit, and a dragged spell at the
-  // pointer on top of everything.
+  // The frame as the pointer sees it: the hovered widget lit, and a dragged spell or item
+  // at the pointer on top of everything.
   void Draw(const platform::Scene& scene, const platform::WidgetInput& input);
 
  private:

@@ -19,6 +19,7 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   if (game == nullptr || hero == nullptr) return false;  // still loading
 
   loot_.AfterFrame();
+  casting_.AfterFrame();
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
     if (data == nullptr) continue;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/autoplay_casting.h"
 #include "app/autoplay_lives.h"
 #include "app/autoplay_loot.h"
 #include "platform/runtime.h"
@@ -13,7 +14,8 @@
 namespace app {
 
 // The headless player: it starts fights from the start menu and goes on after deaths
-// as AutoplayLives says, lets the fights run, and prints one line per event on `out`:
+// as AutoplayLives says, casts as AutoplayCasting says, and prints one line per event on
+// `out`:
 //   wave <N> cleared …          an enemy of wave N died
 //   wave <N> boss cleared …     the boss of wave N died
 //   hero died at wave <N> …     the hero fell
@@ -39,6 +41,7 @@ class Autoplayer {
   // Enemies (by instance id) seen alive and not yet reported dead.
   std::set<int> alive_;
   AutoplayLoot loot_;
+  AutoplayCasting casting_;
   AutoplayLives lives_;
 };
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "combat/character_data.h"
+#include "persistence/database_storage.h"
 #include "platform/preferences.h"
 
 namespace combat {
@@ -15,20 +16,22 @@ std::string CharacterData::GetSaveSlot() const {
   return "SaveSlot_" + std::to_string(savePosition);
 }
 
-void CharacterData::Save([[maybe_unused]] bool saveDatabase) {
+void CharacterData::Save(bool saveDatabase) {
   const std::string slot = GetSaveSlot();
   Preferences::SetInt(slot + "_level", level);
   Preferences::SetFloat(slot + "_xp", xp);
   Preferences::SetFloat(slot + "_gold", gold);
   Preferences::SetInt(slot + "_lives", lives);
+  if (saveDatabase) persistence::DatabaseStorage().Save();
 }
 
-void CharacterData::Load([[maybe_unused]] bool loadDatabase) {
+void CharacterData::Load(bool loadDatabase) {
   const std::string slot = GetSaveSlot();
   level = Preferences::GetInt(slot + "_level", 1);
   xp = Preferences::GetFloat(slot + "_xp", 0);
   gold = Preferences::GetFloat(slot + "_gold", 0);
   lives = Preferences::GetInt(slot + "_lives", 3);
+  if (loadDatabase) persistence::DatabaseStorage().Load();
 }
 
 }  // namespace combat

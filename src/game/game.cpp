@@ -13,6 +13,7 @@
 #include "items/loot_table.h"
 #include "lives/ad_logic.h"
 #include "lives/life_logic.h"
+#include "persistence/database_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -101,6 +102,7 @@ void Game::ResetData() {
     hero->UpdateData();
     hero->hp = hero->maxHp;
   }
+  persistence::DatabaseStorage().Save();
 }
 
 void Game::Continue() {

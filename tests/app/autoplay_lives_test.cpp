@@ -46,20 +46,32 @@ class AutoplayLivesTest : public testing_support::FightScene {
     runtime.Frame(1.0 / 60);
   }
 
+  // The decisions written, without the state lines.
+  static std::string Decisions(const std::ostringstream& written) {
+    std::istringstream lines(written.str());
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("state ")) kept += line + "\n";
+    }
+    return kept;
+  }
+
   std::ostringstream out;
 };
 
 TEST_F(AutoplayLivesTest, AFirstRunStartsANewGameAndADeathIsFollowedByRetryAndContinue) {
   AutoplayLives player(out, false);
   EXPECT_EQ(RunWhileBetween(player, 2), Phase::kFighting);
-  const std::string start = "state hero_level=1 xp=0 gold=0 lives=3 highest=0\nnew game\n";
-  EXPECT_EQ(out.str(), start);
+  EXPECT_EQ(out.str(),
+            "state hero_level=1 xp=0 gold=0 lives=3 highest=0 items=FamilySword@-1,"
+            "PeasantClothing@-1, spells=Potion:1@1,Blast:1@2,\nnew game\n")
+      << "the state is written once, before the first press";
   Advance(3.1);
   Die();
   const int lives = Hero().lives;
   EXPECT_EQ(RunWhileBetween(player, 3), Phase::kFighting);
-  EXPECT_EQ(out.str(), start + "retry with " + std::to_string(lives) + " lives\ncontinue with " +
-                           std::to_string(lives) + " lives\n");
+  EXPECT_EQ(Decisions(out), "new game\nretry with " + std::to_string(lives) +
+                                " lives\ncontinue with " + std::to_string(lives) + " lives\n");
   EXPECT_EQ(Hero().lives, lives - 1);
 }
 
@@ -70,15 +82,13 @@ TEST_F(AutoplayLivesTest, ADeathOnTheLastLifeEndsTheRunUnlessItMayWatchAnAd) {
   Hero().lives = 0;
   Die();
   EXPECT_EQ(RunWhileBetween(stops, 2), Phase::kOver);
-  EXPECT_EQ(out.str(),
-            "state hero_level=1 xp=0 gold=0 lives=3 highest=0\nnew game\nno lives left\n");
+  EXPECT_EQ(Decisions(out), "new game\nno lives left\n");
 
   std::ostringstream watched;
   AutoplayLives watches(watched, true);
   EXPECT_EQ(RunWhileBetween(watches, 10), Phase::kFighting);
-  EXPECT_EQ(watched.str(),
-            "watch an ad for a life\nretry with 1 lives\n"
-            "state hero_level=1 xp=0 gold=0 lives=1 highest=0\ncontinue with 1 lives\n");
+  EXPECT_EQ(Decisions(watched),
+            "watch an ad for a life\nretry with 1 lives\ncontinue with 1 lives\n");
   EXPECT_EQ(Hero().lives, 0);
 }
 

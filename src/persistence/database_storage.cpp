@@ -1,0 +1,127 @@
+#include "persistence/database_storage.h"
+
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "game/locator.h"
+#include "items/inventory.h"
+#include "items/item_json.h"
+#include "items/ui_item_database.h"
+#include "persistence/database_representation.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "spells/custom_invoker.h"
+#include "spells/spell.h"
+#include "spells/spell_logic.h"
+#include "spells/ui_spell_database.h"
+
+namespace persistence {
+namespace {
+
+using platform::Log;
+
+// The icon recipe of a spell: its resource path without the spell sprite folder.
+std::string IconFromPath(const std::string& iconPath) {
+  constexpr std::string_view kFolder = spells::Spell::SPRITES_LOCATION;
+  return iconPath.starts_with(kFolder) ? iconPath.substr(kFolder.size()) : iconPath;
+}
+
+// Rebuilds what the spell catalogue defines (the factory's preparation rewrites those
+// fields of the record in place) and the icon, which is not kept across runs.
+void Prepare(const std::shared_ptr<spells::UISpellInfo>& stored) {
+  const std::shared_ptr<spells::UISpellInfo> prepared = spells::CustomInvoker::GetSpellInfo(stored);
+  stored->IconPath = prepared->IconPath;
+  stored->Description = prepared->Description;
+  stored->Cooldown = prepared->Cooldown;
+  stored->CastTime = prepared->CastTime;
+  stored->PowerCost = prepared->PowerCost;
+  stored->Value = prepared->Value;
+  stored->Icon = IconFromPath(stored->IconPath);
+}
+
+void ClearTables() {
+  if (items::Inventory* inventory = game::Locator::GetInventory()) {
+    inventory->ClearInventory();
+  } else {
+    items::UIItemDatabase::Instance().DeleteAll();
+  }
+  if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
+    spellLogic->ClearSpells();
+  } else if (spells::UISpellDatabase* table = spells::UISpellDatabase::Instance()) {
+    table->DeleteAll();
+  }
+}
+
+}  // namespace
+
+bool DatabaseStorage::Save() {
+  DatabaseRepresentation representation;
+  representation.items = items::UIItemDatabase::Instance().items;
+  if (const spells::UISpellDatabase* table = spells::UISpellDatabase::Instance()) {
+    representation.spells = table->spells;
+  }
+  directory = platform::DataDirectory::Get().string();
+  const std::filesystem::path path = Path();
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) {
+    Log::Write("The save folder " + path.parent_path().string() +
+               " could not be made: " + error.message());
+    return false;
+  }
+  return platform::WriteFileAtomic(path, representation.ToJson());
+}
+
+void DatabaseStorage::Load() {
+  ClearTables();
+  directory = platform::DataDirectory::Get().string();
+  const std::filesystem::path path = Path();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxBytes) {
+    SetAside(path, error ? error.message() : "it is larger than a save can be");
+    return;
+  }
+  const std::optional<std::string> text = platform::ReadFile(path);
+  if (!text) {
+    SetAside(path, "it could not be read");
+    return;
+  }
+  Log::Write("Json load of database : " + *text);
+  std::string failure;
+  std::optional<DatabaseRepresentation> representation =
+      DatabaseRepresentation::FromJson(*text, &failure);
+  if (!representation) {
+    SetAside(path, failure);
+    return;
+  }
+  for (const std::shared_ptr<spells::UISpellInfo>& spell : representation->spells) {
+    Prepare(spell);
+  }
+  for (const items::ItemRef& item : representation->items) item->Icon = items::IconFor(*item);
+  items::UIItemDatabase::Instance().items = std::move(representation->items);
+  if (spells::UISpellDatabase* table = spells::UISpellDatabase::Instance()) {
+    table->spells = std::move(representation->spells);
+  } else {
+    Log::Write("There is no spell table to load the saved spells into.");
+  }
+}
+
+std::filesystem::path DatabaseStorage::Path() const {
+  return std::filesystem::path(directory) / saveSlotName;
+}
+
+void DatabaseStorage::SetAside(const std::filesystem::path& path, const std::string& reason) const {
+  std::filesystem::path aside = path;
+  aside += kCorruptSuffix;
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  Log::Write("The save file " + path.string() + " cannot be loaded (" + reason +
+             "); the game goes on without saved items and spells" +
+             (error ? ", and the file could not be moved aside: " + error.message()
+                    : ", and the file is kept as " + aside.string()));
+}
+
+}  // namespace persistence

@@ -1,0 +1,183 @@
+#include "persistence/database_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "items/ui_item_database.h"
+#include "persistence/saved_records.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "spells/custom_invoker.h"
+#include "spells/ui_spell_database.h"
+
+namespace persistence {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Log;
+
+// The two tables of the process, emptied around each test, and a save slot of the
+// test's own in the data directory.
+class DatabaseStorageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Log::BeginCapture();  // a load logs the whole file
+    platform::Resources::Register(spells::UISpellDatabase::kResourcePath,
+                                  {{"spells", nlohmann::json::array()}});
+    Clear();
+    storage.saveSlotName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove(Path());
+    fs::remove(Corrupt());
+  }
+  void TearDown() override {
+    Log::EndCapture();
+    Clear();
+    fs::remove(Path());
+    fs::remove(Corrupt());
+  }
+
+  static void Clear() {
+    items::UIItemDatabase::Instance().DeleteAll();
+    Spells().DeleteAll();
+  }
+  static spells::UISpellDatabase& Spells() { return *spells::UISpellDatabase::Instance(); }
+  static std::vector<items::ItemRef>& Items() { return items::UIItemDatabase::Instance().items; }
+  fs::path Path() const { return platform::DataDirectory::Get() / storage.saveSlotName; }
+  fs::path Corrupt() const { return Path().string() + DatabaseStorage::kCorruptSuffix; }
+
+  // A full game: 24 items and the eighteen spells.
+  void FillTables() {
+    for (int id = 1; id <= 24; ++id) Items().push_back(FullItem(id));
+    int id = 0;
+    for (const std::string& name : spells::CustomInvoker::possibleSpells) {
+      Spells().spells.push_back(FullSpell(++id, name));
+    }
+  }
+  // A new storage for the load, as the game makes one for every load.
+  void Load() {
+    DatabaseStorage loader;
+    loader.saveSlotName = storage.saveSlotName;
+    loader.Load();
+  }
+  void Write(const std::string& text) { std::ofstream(Path(), std::ios::binary) << text; }
+
+  DatabaseStorage storage;
+};
+
+TEST_F(DatabaseStorageTest, ALoadBringsBackWhatWasSavedAndRebuildsTheCatalogueFields) {
+  FillTables();
+  const std::vector<nlohmann::json> items = [] {
+    std::vector<nlohmann::json> saved;
+    for (const auto& item : Items()) saved.push_back(SavedFields(*item));
+    return saved;
+  }();
+  ASSERT_TRUE(storage.Save());
+  Clear();
+  Load();
+
+  ASSERT_EQ(Items().size(), 24u);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(SavedFields(*Items()[i]), items[i]) << i;
+    EXPECT_NE(Items()[i]->Icon, nullptr) << "icons are looked up again";
+  }
+  ASSERT_EQ(Spells().spells.size(), 18u);
+  for (std::size_t i = 0; i < Spells().spells.size(); ++i) {
+    const spells::UISpellInfo& loaded = *Spells().spells[i];
+    const auto saved = FullSpell(static_cast<int>(i) + 1, loaded.Name);
+    EXPECT_EQ(loaded.Name, spells::CustomInvoker::possibleSpells[i]);
+    EXPECT_EQ(loaded.ID, saved->ID);
+    EXPECT_EQ(loaded.SlotPosition, saved->SlotPosition);
+    EXPECT_EQ(loaded.Rank, saved->Rank);
+    // What the catalogue defines comes from the catalogue, not from the file.
+    const auto fresh =
+        spells::CustomInvoker::GetSpellInfo(std::make_shared<spells::UISpellInfo>(*saved));
+    EXPECT_EQ(loaded.Description, fresh->Description) << loaded.Name;
+    EXPECT_EQ(loaded.Cooldown, fresh->Cooldown) << loaded.Name;
+    EXPECT_EQ(loaded.IconPath, fresh->IconPath) << loaded.Name;
+    EXPECT_EQ(loaded.Icon, fresh->Icon) << loaded.Name;
+  }
+  const auto potion = std::find_if(Spells().spells.begin(), Spells().spells.end(),
+                                   [](const auto& spell) { return spell->Name == "Potion"; });
+  ASSERT_NE(potion, Spells().spells.end());
+  EXPECT_EQ((*potion)->Value, 12.3f) << "the potion stock is the saved one";
+}
+
+TEST_F(DatabaseStorageTest, WithoutAFileBothTablesAreEmpty) {
+  FillTables();
+  Load();
+  EXPECT_TRUE(Items().empty());
+  EXPECT_TRUE(Spells().spells.empty());
+  EXPECT_FALSE(fs::exists(Corrupt()));
+}
+
+TEST_F(DatabaseStorageTest, AnUnreadableFileLoadsAsNoTablesAndIsKeptAside) {
+  FillTables();
+  ASSERT_TRUE(storage.Save());
+  const std::string good = *platform::ReadFile(Path());
+  const std::vector<std::string> unreadable = {good.substr(0, good.size() / 2),
+                                               "",
+                                               "save",
+                                               R"({"items":{"ID":1}})",
+                                               R"({"items":[{"ID":"one"}]})",
+                                               std::string(DatabaseStorage::kMaxBytes + 1, ' ')};
+  for (const std::string& bad : unreadable) {
+    Write(bad);
+    FillTables();
+    Log::EndCapture();
+    Log::BeginCapture();
+    Load();
+    EXPECT_TRUE(Log::Contains("cannot be loaded")) << bad.substr(0, 40);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_TRUE(Spells().spells.empty());
+    EXPECT_FALSE(fs::exists(Path()));
+    EXPECT_EQ(*platform::ReadFile(Corrupt()), bad) << "the damaged file is kept as it was";
+  }
+  // The next save writes a new file beside the one kept aside.
+  FillTables();
+  ASSERT_TRUE(storage.Save());
+  EXPECT_TRUE(fs::exists(Path()));
+  EXPECT_TRUE(fs::exists(Corrupt()));
+}
+
+// A save killed at any moment leaves the previous file or the new one, whole.
+TEST_F(DatabaseStorageTest, KillingTheProcessDuringASaveAlwaysLeavesAFileThatLoads) {
+  FillTables();
+  ASSERT_TRUE(storage.Save());
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) storage.Save();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Load();
+    ASSERT_EQ(Items().size(), 24u) << "round " << round;
+    ASSERT_EQ(Spells().spells.size(), 18u) << "round " << round;
+    EXPECT_FALSE(fs::exists(Corrupt()));
+    Clear();
+    FillTables();
+  }
+  for (const auto& entry : fs::directory_iterator(Path().parent_path())) {
+    if (entry.path().filename().string().starts_with(storage.saveSlotName + ".tmp")) {
+      fs::remove(entry.path());  // what the killed writers left behind
+    }
+  }
+}
+
+}  // namespace
+}  // namespace persistence

@@ -38,9 +38,16 @@ void AutoplayLoot::AfterFrame() {
       out_ << "item equipped " << item->Name << std::endl;
     }
     tooltip->HideToolTip();
-    if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->ResumeIfNoWindowOpen();
   }
+  CloseSpellTutorial();
   if (inventory->GetFreePosition() < 0) SellBag();
+}
+
+void AutoplayLoot::CloseSpellTutorial() {
+  ui::UIHandler* hud = game::Locator::GetUIHandler();
+  if (hud != nullptr && hud->tutorialSpellUIWindow && hud->tutorialSpellUIWindow->IsOpen()) {
+    hud->tutorialSpellUIWindow->Hide();
+  }
 }
 
 void AutoplayLoot::SellBag() {

@@ -17,6 +17,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/modal_box.h"
 #include "platform/widgets/window.h"
+#include "ui/spell_tooltip_manager.h"
 #include "ui/ui_handler.h"
 
 namespace content {
@@ -39,6 +40,8 @@ constexpr float kSlotGap = 8;
 constexpr Color kGoldCoin{0.95f, 0.77f, 0.2f, 1};
 constexpr Color kSilverCoin{0.78f, 0.8f, 0.84f, 1};
 constexpr Color kCopperCoin{0.76f, 0.45f, 0.22f, 1};
+// Spell names in the loot line.
+constexpr Color kSpellName{0.45f, 0.78f, 1.0f, 1};
 
 // A label or button on the canvas above `layer`'s window.
 platform::Label& AddLabelOn(Scene& scene, GameObject& parent, const char* name, Rect rect,
@@ -156,7 +159,7 @@ void OnClick(platform::Button& button, T& target, Action action) {
   });
 }
 
-void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip, ui::UIHandler& hud) {
+void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip) {
   const Rect area{392, 90, 374, 480};
   GameObject& object = scene.CreateObject("ItemWindow");
   auto& window = object.AddComponent<platform::Window>();
@@ -176,14 +179,45 @@ void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip, ui::UIHandler
   OnClick(AddButtonOn(scene, object, "SellButton", {area.x + 133, y, 108, 50}, "Sell",
                       kItemWindowLayer + 1),
           tooltip, [](items::TooltipManager& t) { t.SellItem(); });
-  Handle<ui::UIHandler> handler(&hud);
   OnClick(AddButtonOn(scene, object, "CloseButton", {area.x + 250, y, 108, 50}, "Close",
                       kItemWindowLayer + 1),
-          tooltip, [handler](items::TooltipManager& t) {
-            t.HideToolTip();
-            if (ui::UIHandler* h = handler.Get()) h->ResumeIfNoWindowOpen();
+          tooltip, [](items::TooltipManager& t) { t.HideToolTip(); });
+  window.Hide();
+}
+
+// The windows that loot opens pause the game; closing the last of them lets it go on.
+void ResumeWhenClosed(platform::Window* window, ui::UIHandler& hud) {
+  if (window == nullptr) return;
+  Handle<ui::UIHandler> handler(&hud);
+  window->onHide.Add([handler] {
+    if (ui::UIHandler* h = handler.Get()) h->ResumeIfNoWindowOpen();
+  });
+}
+
+// The first looted spell: what spells are, and a button that shows the new one.
+platform::Window& BuildTutorialSpellWindow(Scene& scene, ui::UIHandler& hud) {
+  const Rect area{390, 200, 500, 260};
+  GameObject& object = scene.CreateObject("TutorialSpellWindow");
+  auto& window = object.AddComponent<platform::Window>();
+  window.rect = area;
+  window.layer = kItemWindowLayer;
+  AddLabel(scene, &object, "Heading", {area.x + 16, area.y + 12, area.w - 32, 40},
+           "Your first spell!", 28, kGold, platform::TextAlign::kCenter, true)
+      .layer = kItemWindowLayer + 1;
+  AddLabel(scene, &object, "Text", {area.x + 24, area.y + 60, area.w - 48, 110},
+           "Defeated enemies sometimes leave a spell behind. It goes onto your action bar: "
+           "click its slot or press its number to cast it.",
+           18, kParchment)
+      .layer = kItemWindowLayer + 1;
+  Handle<platform::Window> self(&window);
+  OnClick(AddButtonOn(scene, object, "ShowSpellButton", {area.x + 165, area.y + 190, 170, 50},
+                      "Show me", kItemWindowLayer + 1),
+          hud, [self](ui::UIHandler& h) {
+            if (platform::Window* w = self.Get()) w->Hide();
+            h.ShowSpellToolTip();
           });
   window.Hide();
+  return window;
 }
 
 // The HUD button that opens the bag and the equipment together, with the second money
@@ -232,7 +266,14 @@ void BuildInventoryUi(Scene& scene) {
   hud.inventoryUIWindow = &bag;
   equipment.Hide();
   bag.Hide();
-  BuildItemWindow(scene, tooltip, hud);
+  BuildItemWindow(scene, tooltip);
+  hud.tutorialSpellUIWindow = &BuildTutorialSpellWindow(scene, hud);
+  hud.spellColor = kSpellName;
+  ResumeWhenClosed(tooltip.window.Get(), hud);
+  ResumeWhenClosed(hud.tutorialSpellUIWindow.Get(), hud);
+  if (auto* spellTooltip = logic->GetComponent<ui::SpellTooltipManager>()) {
+    ResumeWhenClosed(spellTooltip->window.Get(), hud);
+  }
   BuildCharacterButton(scene, inventory, hud);
   platform::ModalBox::Create(scene, kModalLayer);
 }

@@ -2,6 +2,8 @@
 
 #include "combat/character_data.h"
 #include "game/calculation_util.h"
+#include "game/game.h"
+#include "game/graphic_util.h"
 #include "game/locator.h"
 #include "items/equipment_util.h"
 #include "items/inventory.h"
@@ -9,12 +11,26 @@
 #include "items/item_util.h"
 #include "items/ui_item_quality_color.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
+#include "spells/spell_generator.h"
+#include "spells/spell_logic.h"
 #include "ui/ui_handler.h"
 
 namespace items {
 namespace {
 
 using game::CalculationUtil;
+
+// A potion charge comes with draws from here up (30 % of kills), up to this many.
+constexpr int kPotionDraw = 70;
+constexpr float kMostPotions = 10;
+// Below these draws no item (of 0 … U − 1) or spell (of 0 … 99) drops.
+constexpr int kNoItemBelow = 80;
+constexpr int kNoSpellBelow = 80;
+
+void SaveHero() {
+  if (combat::CharacterData* hero = game::Locator::GetPlayerCharacterData()) hero->Save(true);
+}
 
 struct StatRule {
   float base;
@@ -82,7 +98,10 @@ int LootTable::HeroLevel() {
 
 void LootTable::GenerateLoot(const combat::CharacterData*) {
   loot.clear();
-  ItemDropped();
+  spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic();
+  PotionDropped(spellLogic);
+  if (!ItemDropped()) SpellDropped();
+  if (spellLogic != nullptr) spellLogic->UpdateSlotsInfo();
   if (!loot.empty()) {
     if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->SetLootText("You looted" + loot);
   }
@@ -91,7 +110,7 @@ void LootTable::GenerateLoot(const combat::CharacterData*) {
 bool LootTable::ItemDropped() {
   const int level = HeroLevel();
   const int u = 130 - level > 100 ? 130 - level : 100;
-  if (CalculationUtil::GetRandomInt(0, u) < 80) return false;
+  if (CalculationUtil::GetRandomInt(0, u) < kNoItemBelow) return false;
   ItemRef item = GenerateNewItem();
   platform::Log::Write("Got item in loot : " + item->Name +
                        " of quality : " + EquipmentUtil::getDescriptiveQuality(item->Quality));
@@ -102,8 +121,43 @@ bool LootTable::ItemDropped() {
   } else {
     platform::Log::Write("There is no inventory to put the looted " + item->Name + " into.");
   }
-  if (combat::CharacterData* hero = game::Locator::GetPlayerCharacterData()) hero->Save(true);
+  SaveHero();
   if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->ShowItem(item);
+  return true;
+}
+
+void LootTable::PotionDropped(spells::SpellLogic* spellLogic) {
+  if (CalculationUtil::GetRandomInt(0, 100) < kPotionDraw || spellLogic == nullptr) return;
+  const std::shared_ptr<spells::UISpellInfo> potion = spellLogic->GetSpellByName("Potion");
+  if (potion == nullptr || potion->Value >= kMostPotions) return;
+  potion->Value += 1;
+  loot = "\nPotion";
+  SaveHero();
+}
+
+bool LootTable::SpellDropped() {
+  if (CalculationUtil::GetRandomInt(0, 100) < kNoSpellBelow) return false;
+  const std::shared_ptr<spells::UISpellInfo> spell = spells::SpellGenerator::GenerateNewSpell();
+  if (spell == nullptr) return false;
+  ui::UIHandler* hud = game::Locator::GetUIHandler();
+  if (platform::Preferences::GetInt(game::Game::TUTORIAL_SPELL, 0) != 0) {
+    if (hud != nullptr) hud->ShowSpell(spell);
+  } else {
+    if (game::Game* game = game::Locator::GetGame()) game->PauseGame();
+    if (hud != nullptr) {
+      hud->ShowTutorialSpell();
+      hud->SetSpellToShow(spell);
+    }
+  }
+  spells::SpellGenerator::AddSpellToDatabase(spell);
+  platform::Log::Write("Got spell in loot : " + spell->Name);
+  if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
+    spellLogic->AssignAllSpellsToSlots();
+    spellLogic->UpdateSlotsInfo();
+  }
+  const platform::Color color = hud != nullptr ? hud->spellColor : platform::Color{};
+  loot += "\n " + game::GraphicUtil::ColorText(spell->Name, color);
+  SaveHero();
   return true;
 }
 

@@ -7,6 +7,9 @@
 namespace combat {
 class CharacterData;
 }
+namespace spells {
+class SpellLogic;
+}
 
 namespace items {
 
@@ -49,11 +52,14 @@ class LootTable {
   static std::string loot;
 
   // The roll of one dead enemy (the argument is not used): a potion charge, then an
-  // item, or a spell when no item dropped; the HUD shows "You looted" and the lines.
+  // item, or a spell only when no item dropped; the HUD shows "You looted" and the lines.
   static void GenerateLoot(const combat::CharacterData* enemyData);
   // An item with chance (U − 80) / U, U = max(130 − L, 100): into the bag (sold when
   // it is full) and announced. Whether one dropped.
   static bool ItemDropped();
+  // A new spell with a chance of 1 in 5, onto the first free bar slot; the first spell
+  // ever opens the spell tutorial and pauses the game. Whether one dropped.
+  static bool SpellDropped();
   // A random item of type 1 … 7 (never a ring).
   static ItemRef GenerateNewItem();
   static ItemRef GenerateNewItemOfType(int itemType);
@@ -68,6 +74,10 @@ class LootTable {
 
   // The hero's character level; 1 (logged) without a hero.
   static int HeroLevel();
+
+ private:
+  // One more potion charge (up to 10) on 30 % of kills, when the spell book has "Potion".
+  static void PotionDropped(spells::SpellLogic* spellLogic);
 };
 
 }  // namespace items

@@ -38,6 +38,7 @@ void UIHandler::Awake() {
   RegisterOperation("ClearLootText", [this] { ClearLootText(); });
   RegisterOperation("ClearLevelUpText", [this] { ClearLevelUpText(); });
   RegisterOperation("ShowItemToolTip", [this] { ShowItemToolTip(); });
+  RegisterOperation("ShowSpellToolTip", [this] { ShowSpellToolTip(); });
   const std::string name = platform::Preferences::GetString(game::Game::PLAYER_NAME);
   if (!name.empty()) platform::Log::Write("Player name set was : " + name);
 }

@@ -18,6 +18,9 @@
 namespace items {
 class UIItemInfo;
 }  // namespace items
+namespace spells {
+class UISpellInfo;
+}  // namespace spells
 
 namespace ui {
 
@@ -77,8 +80,9 @@ class UIHandler : public platform::Component {
   platform::Handle<platform::GameObject> lootText;
   platform::Handle<platform::GameObject> levelupText;
   bool levelVisible = false;
-  // The item whose window opens next (a fresh drop); kept after it is shown.
+  // The item and the spell whose windows open next (fresh loot); kept after they show.
   std::shared_ptr<items::UIItemInfo> itemForToolTip;
+  std::shared_ptr<spells::UISpellInfo> spellForToolTip;
   bool sfxOn = true;
   // Written by the music player.
   bool bgmOn = true;
@@ -117,6 +121,15 @@ class UIHandler : public platform::Component {
   void ShowItem(const std::shared_ptr<items::UIItemInfo>& item);
   // Pauses the game and opens the item window for itemForToolTip, if one is set.
   void ShowItemToolTip();
+  // A looted spell: its window opens one game second later (ShowSpellToolTip).
+  void ShowSpell(const std::shared_ptr<spells::UISpellInfo>& spell);
+  void SetSpellToShow(const std::shared_ptr<spells::UISpellInfo>& spell) {
+    spellForToolTip = spell;
+  }
+  // Pauses the game and opens the spell window for spellForToolTip, if one is set.
+  void ShowSpellToolTip();
+  // The first looted spell: marks the tutorial seen ("tutorial_spell" 1) and opens it.
+  void ShowTutorialSpell();
 
   // Highlights of new content on the spell-book and character buttons.
   void ShowNewSpellAvailable();

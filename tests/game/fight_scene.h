@@ -11,18 +11,28 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/widgets/button.h"
+#include "ui/spell_tooltip_manager.h"
+#include "ui/ui_handler.h"
 
 namespace testing_support {
 
-// Stands in for a player who closes the window of every dropped item at once (the
-// window pauses the game), so that the wave timeline runs on through loot.
+// Stands in for a player who closes the windows of loot at once (they pause the game),
+// so that the wave timeline runs on through drops of items and spells.
 class LootWindowCloser : public platform::Component {
  public:
   void Update() override {
-    items::TooltipManager* tooltip = game::Locator::GetTooltip();
-    if (tooltip == nullptr || !tooltip->window || !tooltip->window->IsOpen()) return;
-    tooltip->HideToolTip();
-    game::Locator::GetGame()->ResumeGame();
+    bool closed = false;
+    const auto close = [&closed](platform::Window* window) {
+      if (window == nullptr || !window->IsOpen()) return;
+      window->Hide();
+      closed = true;
+    };
+    if (items::TooltipManager* items = game::Locator::GetTooltip()) close(items->window.Get());
+    if (ui::SpellTooltipManager* spells = game::Locator::GetSpellTooltip()) {
+      close(spells->window.Get());
+    }
+    if (ui::UIHandler* hud = game::Locator::GetUIHandler()) close(hud->tutorialSpellUIWindow.Get());
+    if (closed) game::Locator::GetGame()->ResumeGame();
   }
 };
 

@@ -6,6 +6,7 @@
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "persistence/database_storage.h"
 #include "platform/clock.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
@@ -164,6 +165,7 @@ void SpellLogic::OnAssign(const SpellSlot& slot) {
       spell->SlotPosition = slot.ID;
     }
   }
+  persistence::DatabaseStorage().Save();
   Invoke("UpdateSlotsInfo", kSlotsInfoDelay);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/widgets/spell_slot.h"
 #include "spells/ui_spell_database.h"
 
 namespace persistence {
@@ -89,6 +90,21 @@ TEST_F(RestartTest, ARestartBringsBackTheHeroTheTablesAndTheWave) {
   EXPECT_EQ(Preferences::GetFloat("SaveSlot_1_gold"), Hero().gold);
   Game().Continue();
   EXPECT_EQ(Game().level, 0) << "the highest wave 3 brought down to ten";
+}
+
+TEST_F(RestartTest, PlacingASpellOnTheBarWritesTheSaveFile) {
+  std::filesystem::remove(SaveFile());
+  const auto blast = spells::UISpellDatabase::Instance()->spells.back();
+  ASSERT_EQ(blast->Name, "Blast");
+  std::vector<platform::SpellSlot*> slots = platform::SpellSlot::GetSlotsWithId(1);
+  ASSERT_FALSE(slots.empty());
+  slots.front()->Assign(blast);
+  const std::optional<std::string> text = platform::ReadFile(SaveFile());
+  ASSERT_TRUE(text);
+  const auto save = nlohmann::json::parse(*text);
+  EXPECT_EQ(save["spells"][0]["Name"], "Potion");
+  EXPECT_EQ(save["spells"][0]["SlotPosition"], -1);
+  EXPECT_EQ(save["spells"][1]["SlotPosition"], 1);
 }
 
 }  // namespace

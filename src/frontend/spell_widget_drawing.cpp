@@ -115,6 +115,9 @@ RowLook LookOf(const std::string& style) {
       {"SpellTitle", {20, {0.96f, 0.80f, 0.36f, 1}, true}},
       {"SpellAttribute", {15, {0.95f, 0.95f, 0.92f, 1}, false}},
       {"SpellDescription", {14, {0.85f, 0.84f, 0.80f, 1}, false}},
+      {"ItemAttribute", {15, {0.95f, 0.95f, 0.92f, 1}, false}},
+      {"ItemStat", {15, {0.95f, 0.95f, 0.92f, 1}, false}},
+      {"ItemDescription", {14, {0.85f, 0.84f, 0.80f, 1}, false}},
   };
   auto it = looks.find(style);
   return it != looks.end() ? it->second : RowLook{15, {0.95f, 0.95f, 0.92f, 1}, false};

@@ -92,6 +92,23 @@ TEST_F(ItemDrawingTest, TheBagShowsFramedIconsADraggedItemAndTheItemWindow) {
   EXPECT_GT(Count(Of(window.rect), gain, 40), 10) << "the armour's gain in green";
 }
 
+TEST_F(ItemDrawingTest, RestingOnAFilledSlotShowsItsTooltip) {
+  game::Locator::GetUIHandler()->InventoryButtonPressed();
+  const items::ItemRef helm = Loot(UIEquipmentType::Head, "GoldCrown", items::UIItemQuality::Rare);
+  helm->SellValue = 1234;
+  const items::UIItemSlot& slot = *Bag().inventorySlots[0];
+  platform::WidgetInput input;
+  input.PointerMoved(runtime.scene(), slot.rect.x + 20, slot.rect.y + 20);
+  const platform::TooltipPanel* panel = platform::TooltipPanel::Find(runtime.scene());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->IsOpen());
+  renderer.Draw(runtime.scene());
+  const Rgb rare = ToRgb(items::UIItemQualityColor::GetColor(items::UIItemQuality::Rare));
+  const Rgb price = ToRgb(items::UIItemQualityColor::GetColor(items::UIItemQuality::Legendary));
+  EXPECT_GT(Count(Of(panel->rect), rare, 40), 15) << "the title in the quality colour";
+  EXPECT_GT(Count(Of(panel->rect), price, 40), 15) << "the sell value in orange";
+}
+
 // The hero drawn alone, larger than in play, so its parts can be told apart.
 class HeroLookTest : public testing_support::FightScene {
  protected:

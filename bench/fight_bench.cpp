@@ -6,6 +6,7 @@
 #include "combat/buff.h"
 #include "combat/character_data.h"
 #include "content/scenes.h"
+#include "fight_start.h"
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "game/locator.h"
@@ -18,18 +19,6 @@ namespace {
 
 using combat::Buff;
 using combat::CharacterData;
-
-// The real fight scene after "New game", with the hero in position.
-void StartFight(platform::Runtime& runtime) {
-  platform::Log::SetQuiet(true);
-  platform::Preferences::Use(nullptr);
-  platform::Random::Seed(1);
-  content::RegisterScenes(runtime);
-  runtime.LoadScene(content::kGameScene);
-  runtime.Frame(1.0 / 60);
-  game::Locator::GetGame()->NewGame();
-  runtime.Advance(3.05);
-}
 
 // One frame of a busy fight: the hero, a boss, three more enemies, six buffs on the hero
 // and combat texts in flight. Nobody dies: everyone has more hit points than the run

@@ -55,7 +55,7 @@ void ShowsAd(platform::Button& button, lives::AdLogic& ads, After after) {
 void BuildRetryDialogLogic(Scene& scene, const FightUi& ui, lives::AdLogic& ads) {
   GameObject& dialog = ui.retryDialog->gameObject();
   auto& adButton =
-      Press(scene, &dialog, "RetryAdButton", {540, 466, 200, 44}, 11, "Watch ad for a life");
+      Press(scene, &dialog, "RetryAdButton", {490, 466, 300, 44}, 11, "Watch an ad for a life");
   adButton.gameObject().SetActive(false);
   ShowsAd(adButton, ads, [] {});
   auto& logic = dialog.AddComponent<lives::RetryDialogLogic>();

@@ -15,11 +15,6 @@
 namespace items {
 namespace {
 
-// The general form: at most 7 significant digits, no trailing zeros.
-std::string General(float value) {
-  return ui::FormatNumber(value, "");
-}
-
 struct Compared {
   const char* label;
   const char* unit;
@@ -193,30 +188,6 @@ float TooltipManager::TwoDecimal(float value) {
 
 ItemRef TooltipManager::GetCurrentItem(const UIItemInfo& itemInfo) {
   return UIItemSlot::GetCurrentItem(itemInfo);
-}
-
-void TooltipManager::AddTitle(const std::string& text) {
-  if (title) title->text = text;
-}
-
-void TooltipManager::AddLine(const std::string& text) {
-  if (description) description->text += text + "\n";
-}
-
-void TooltipManager::AddSpacer() {
-  if (description) description->text += "\n";
-}
-
-std::string TooltipManager::Positive(float stat) const {
-  return "+" + General(stat);
-}
-
-std::string TooltipManager::Negative(float stat) const {
-  return "-" + General(stat);
-}
-
-std::string TooltipManager::Neutral(float stat) const {
-  return General(stat);
 }
 
 }  // namespace items

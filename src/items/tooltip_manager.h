@@ -4,10 +4,7 @@
 #include <string>
 
 #include "items/ui_item_info.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/widgets/label.h"
-#include "platform/widgets/window.h"
+#include "ui/tooltip_text.h"
 
 namespace items {
 
@@ -15,15 +12,8 @@ namespace items {
 // quality, slot type and price and its stats against the worn item of the same type
 // (the value white, the difference in a green or red bracket), with Equip and Sell
 // buttons. It does not pause the game itself; neither button closes it.
-class TooltipManager : public platform::Component {
+class TooltipManager : public ui::TooltipText {
  public:
-  std::string GREEN_COLOR = "<color=#009e47>";
-  std::string RED_COLOR = "<color=#c40c31>";
-  std::string WHITE_COLOR = "<color=#d9d7d7>";
-  std::string END_COLOR_TAG = "</color>";
-  platform::Handle<platform::Window> window;
-  platform::Handle<platform::Label> title;
-  platform::Handle<platform::Label> description;
   ItemRef currentItem;
 
   void ShowItem(const ItemRef& item);
@@ -50,21 +40,6 @@ class TooltipManager : public platform::Component {
       ItemStat::LIFE_STEAL, ItemStat::THORNS,   ItemStat::CRIT_DAMAGE};
   // An item's value of a compared stat (DPS rounded to two decimals); 0 for others.
   static float StatValue(const UIItemInfo& item, int type);
-
-  void AddTitle(const std::string& text);
-  void AddLine(const std::string& text);
-  void AddSpacer();
-  std::string Positive(float stat) const;
-  std::string Negative(float stat) const;
-  std::string Neutral(float stat) const;
-  std::string Brackets(const std::string& stat) const { return " (" + stat + ")"; }
-  std::string ColorGreen(const std::string& text) const {
-    return GREEN_COLOR + text + END_COLOR_TAG;
-  }
-  std::string ColorWhite(const std::string& text) const {
-    return WHITE_COLOR + text + END_COLOR_TAG;
-  }
-  std::string ColorRed(const std::string& text) const { return RED_COLOR + text + END_COLOR_TAG; }
 
  private:
   // Whether the shown item is still in the item table, so the buttons may act on it.

@@ -31,16 +31,4 @@ void SpellTooltipManager::PrepareTooltip() {
   AddSpacer();
 }
 
-void SpellTooltipManager::AddTitle(const std::string& text) {
-  if (platform::Label* label = title.Get()) label->text = text;
-}
-
-void SpellTooltipManager::AddLine(const std::string& text) {
-  if (platform::Label* body = description.Get()) body->text += text + "\n";
-}
-
-void SpellTooltipManager::AddSpacer() {
-  if (platform::Label* body = description.Get()) body->text += "\n";
-}
-
 }  // namespace ui

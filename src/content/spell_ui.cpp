@@ -268,7 +268,6 @@ void BuildSpellUi(Scene& scene, const FightUi& ui) {
   };
   OnClick(bookButton, handler, toggleBook);
   OnClick(*book.close, handler, toggleBook);
-  OnClick(*newSpell.close, handler, [](ui::UIHandler& h) { h.ResumeIfNoWindowOpen(); });
 }
 
 }  // namespace content

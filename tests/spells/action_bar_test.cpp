@@ -284,6 +284,13 @@ TEST_F(ActionBarTest, TheNewSpellWindowShowsTheSpellAndHowToUseIt) {
   EXPECT_FALSE(manager.window->IsOpen());
   EXPECT_EQ(manager.title->text, "");
   EXPECT_EQ(manager.description->text, "");
+
+  // Its close button resumes the game that the loot paused.
+  Game().PauseGame();
+  manager.ShowSpell(heal);
+  ASSERT_TRUE(ButtonNamed("CloseButton").Press());
+  EXPECT_FALSE(manager.window->IsOpen());
+  EXPECT_FLOAT_EQ(runtime.clock().TimeScale(), 1);
 }
 
 }  // namespace

@@ -109,8 +109,7 @@ items::Inventory* Locator::GetInventory() {
 }
 
 items::TooltipManager* Locator::GetTooltip() {
-  return Cached(tooltipManager,
-                [] { return ComponentOf<items::TooltipManager>(GetGameLogic()); });
+  return Cached(tooltipManager, [] { return ComponentOf<items::TooltipManager>(GetGameLogic()); });
 }
 
 platform::IconCollection* Locator::GetIconCollection() {

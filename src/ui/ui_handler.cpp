@@ -1,6 +1,8 @@
 // The HUD's lifecycle, its per-frame refresh and the timed messages.
 #include "ui/ui_handler.h"
 
+#include <algorithm>
+
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
@@ -55,7 +57,8 @@ void UIHandler::Start() {
 
 void UIHandler::Update() {
   if (combat::CharacterData* hero = game::Locator::GetPlayerCharacterData()) {
-    SetHpAmount(Fraction(hero->hp, hero->maxHp));
+    // An overkill leaves hit points below zero; the bar shows an empty bar, not -300%.
+    SetHpAmount(Fraction(std::max(hero->hp, 0.0f), hero->maxHp));
     SetXpAmount(Fraction(hero->xp, hero->xpForLevel));
     if (playerNotification) {
       playerNotification->text = "Level " + std::to_string(hero->level);

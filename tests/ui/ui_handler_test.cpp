@@ -136,6 +136,11 @@ TEST_F(Hud, EveryFrameCopiesTheHeroIntoBarsAndLabels) {
   runtime.Frame(0.1);
   EXPECT_TRUE(hud->playerNotification->enabled);
   EXPECT_EQ(hud->livesInRetry->text, "1 lives left");
+
+  hero->hp = -3 * hero->maxHp;  // an overkill
+  runtime.Frame(0.1);
+  EXPECT_FLOAT_EQ(hud->hpBar->fillAmount, 0);
+  EXPECT_EQ(BarText(), "0%");
 }
 
 TEST_F(Hud, EachMessageIsClearedThreeSecondsAfterItsOwnCall) {

@@ -14,9 +14,11 @@
 #include "content/scenes.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/version.h"
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed =
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "wavebound " << platform::Version() << "\n";
+    return 0;
+  }
   app::CatchInterrupts();
 
   std::unique_ptr<frontend::Window> window;
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The first line of every run's log names the release that wrote it.
+  platform::Log::Write("Wavebound " + std::string(platform::Version()) + " starting");
   if (options.seed) platform::Random::Seed(*options.seed);
   app::SetUpDataDirectory(options);
   if (options.adGameId) content::SetAdGameId(*options.adGameId);

@@ -88,6 +88,7 @@ const std::vector<OptionSpec>& Table() {
       Flag("--watch-ads", "with --autoplay and --ad-game-id: watch an ad when no life is left",
            &Options::watchAds),
       Flag("--help", "show this text and exit", &Options::help),
+      Flag("--version", "print the version and exit", &Options::version),
   };
   return table;
 }
@@ -132,13 +133,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
   }
   const Options& options = parsed.options;
-  if (!options.help && options.fast && !options.headless) {
+  if (options.help || options.version) return parsed;
+  if (options.fast && !options.headless) {
     return fail("--fast works only with --headless");
   }
-  if (!options.help && options.waves && !options.autoplay) {
+  if (options.waves && !options.autoplay) {
     return fail("--waves works only with --autoplay");
   }
-  if (!options.help && options.watchAds && (!options.autoplay || !options.adGameId)) {
+  if (options.watchAds && (!options.autoplay || !options.adGameId)) {
     return fail("--watch-ads works only with --autoplay and --ad-game-id");
   }
   return parsed;

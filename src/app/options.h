@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> adGameId;
   bool watchAds = false;
   bool help = false;
+  bool version = false;
 };
 
 // The options, or why the command line is bad (error is empty when it is good).

@@ -29,6 +29,11 @@ expect "usage on stderr for an unknown option" 0 $?
 "$program" --frames x >/dev/null 2>&1
 expect "exit status for a bad value" 2 $?
 
+"$program" --version >"$work/out" 2>/dev/null
+expect "exit status of --version" 0 $?
+grep -qE '^wavebound [0-9]+\.[0-9]+\.[0-9]+$' "$work/out"
+expect "--version prints the program and its version" 0 $?
+
 "$program" --help >"$work/out" 2>/dev/null
 expect "exit status of --help" 0 $?
 grep -q -- '--screenshot FILE' "$work/out"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/character_sheet_ui.h"
 #include "content/item_library.h"
 #include "content/widget_builders.h"
 #include "game/game.h"
@@ -264,6 +265,7 @@ void BuildInventoryUi(Scene& scene) {
   inventory.inventory = &bag.gameObject();
   hud.characterUIWindow = &equipment;
   hud.inventoryUIWindow = &bag;
+  BuildCharacterSheet(scene, equipment, kWindowLayer);
   equipment.Hide();
   bag.Hide();
   BuildItemWindow(scene, tooltip);

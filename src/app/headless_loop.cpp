@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/run_limits.h"
+#include "frontend/screenshot.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void RunHeadless(platform::Runtime& runtime, const Options& options, const Frame
   while (!ShouldStop(runtime, options)) {
     runtime.Frame(options.fast ? FramePacer::kFrameSeconds : pacer.Lap());
     if (afterFrame) afterFrame(runtime);
+    frontend::TakeRequestedPictures(runtime.scene());
     if (!options.fast) pacer.SleepRest();
   }
 }

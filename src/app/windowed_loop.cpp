@@ -3,6 +3,7 @@
 #include "app/frame_pacer.h"
 #include "app/run_limits.h"
 #include "frontend/renderer.h"
+#include "frontend/screenshot.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
     runtime.Frame(pacer.Lap());
     if (afterFrame) afterFrame(runtime);
     renderer.Draw(runtime.scene(), window.input());
+    frontend::TakeRequestedPictures(runtime.scene());
     window.Present();
     if (!window.vsync()) pacer.SleepRest();
   }

@@ -100,6 +100,13 @@ json HeroLook() {
       json::array(), kFacingRight);
 }
 
+json ElderLook() {
+  return Character(
+      {"humanoid", 1.85f, 0.27f, 0.08f, 0.95f, "staff"},
+      {"#e0b48a", "#d8d8d8", "#3f7a4a", "#6b5a3a", "#7a5230", "#2b3a2a", "#a08a60", "#bfe8a0"},
+      {"hood"}, kFacingRight);
+}
+
 json EnemyLook(const std::string& kind) {
   const auto& looks = EnemyLooks();
   if (auto it = looks.find(kind); it != looks.end()) return it->second;

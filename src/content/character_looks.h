@@ -22,6 +22,10 @@ nlohmann::json HeroLook();
 // a character (the unknown name is logged).
 nlohmann::json EnemyLook(const std::string& kind);
 
+// The town's elder, who greets a new player: a hooded humanoid in green robes with a
+// staff, facing right towards the road.
+nlohmann::json ElderLook();
+
 // Animator template fields for every character: "Idle" by default, the triggers "Jab" and
 // "Slash" play their timed states, and "Cast1H" (played directly) is timed too.
 nlohmann::json CharacterAnimatorFields();

@@ -8,6 +8,7 @@
 #include "content/lives_ui.h"
 #include "content/playfield.h"
 #include "content/spell_ui.h"
+#include "content/town_ui.h"
 #include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
 #include "game/asset_holder.h"
@@ -139,9 +140,8 @@ void BuildUi(Scene& scene) {
 void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
-  runtime.RegisterScene(kGameScene,
-                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
-                         BuildInventoryUi});
+  runtime.RegisterScene(kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield,
+                                     BuildUi, BuildInventoryUi, BuildTownUi, BuildDeveloperUi});
 }
 
 }  // namespace content

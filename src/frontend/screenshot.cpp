@@ -1,5 +1,6 @@
 #include "frontend/screenshot.h"
 
+#include <optional>
 #include <string>
 
 #include <SDL2/SDL_image.h>
@@ -7,6 +8,7 @@
 #include "frontend/canvas.h"
 #include "frontend/renderer.h"
 #include "platform/log.h"
+#include "platform/picture_requests.h"
 
 namespace frontend {
 
@@ -20,6 +22,14 @@ bool SaveScreenshot(const platform::Scene& scene, const std::filesystem::path& f
     return false;
   }
   return true;
+}
+
+void TakeRequestedPictures(const platform::Scene& scene) {
+  while (std::optional<platform::PictureRequests::Request> request =
+             platform::PictureRequests::Take()) {
+    const bool saved = SaveScreenshot(scene, request->file);
+    if (request->done) request->done(saved);
+  }
 }
 
 }  // namespace frontend

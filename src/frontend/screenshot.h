@@ -10,4 +10,8 @@ namespace frontend {
 // screenshot needs neither a window nor a display. False (logged) on failure.
 bool SaveScreenshot(const platform::Scene& scene, const std::filesystem::path& file);
 
+// Saves a screenshot for every picture the game has asked for (PictureRequests) and
+// tells each asker whether it was saved.
+void TakeRequestedPictures(const platform::Scene& scene);
+
 }  // namespace frontend

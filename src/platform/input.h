@@ -8,7 +8,8 @@ namespace platform {
 
 class Clock;
 
-// Keys the game reads: the digits of the main row and of the keypad, and the letters.
+// Keys the game reads: the digits of the main row and of the keypad, the letters, Escape
+// and F3.
 enum class Key : std::uint8_t {
   kAlpha0,
   kAlpha1,
@@ -56,6 +57,8 @@ enum class Key : std::uint8_t {
   kX,
   kY,
   kZ,
+  kEscape,
+  kF3,
   kCount
 };
 

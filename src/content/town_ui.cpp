@@ -1,0 +1,124 @@
+#include "content/town_ui.h"
+
+#include "content/character_looks.h"
+#include "content/widget_builders.h"
+#include "platform/handle.h"
+#include "platform/widgets/window.h"
+#include "ui/conversation.h"
+#include "ui/debug_script.h"
+#include "ui/npc.h"
+#include "ui/photo_maker.h"
+#include "ui/tutorial_logic.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+
+constexpr platform::Vec3 kElderPlace{-19.6f, -1.23f, 0};
+constexpr float kGreetingDelaySeconds = 1.5f;
+constexpr int kDialogLayer = 40;
+constexpr int kDeveloperLayer = 90;
+constexpr int kGreetingConversation = 100;
+constexpr Rect kDialog{450, 506, 810, 190};
+
+const std::vector<ui::Conversation::Message>& Greeting() {
+  static const std::vector<ui::Conversation::Message> messages = {
+      {"Elder",
+       "Welcome, traveller! Beyond our town the road never ends: foes come one wave at a "
+       "time, and every tenth wave a boss."},
+      {"Elder",
+       "You and your foe strike on your own. Spells you find go onto your action bar: click a "
+       "slot, or press 1 to 6, to cast one."},
+      {"Elder",
+       "Fallen foes leave loot. Open your bag to wear what is better, and sell the rest for "
+       "gold to rank up your spells."},
+      {"Elder",
+       "Each fall costs a life, and lives come back with time. Now go, and see how far you "
+       "get!"},
+  };
+  return messages;
+}
+
+// A dialog with a speaker, the message and one button; hidden until the elder speaks.
+// It belongs to the start menu, so it shows in the town only, and an unfinished
+// conversation waits there for the player's return.
+ui::Conversation& BuildGreetingDialog(platform::Scene& scene) {
+  GameObject& object =
+      scene.CreateObject("GreetingDialog", "Untagged", scene.FindByName("StartMenu"));
+  auto& window = object.AddComponent<platform::Window>();
+  window.rect = kDialog;
+  window.layer = kDialogLayer;
+  AddLabel(scene, &object, "Speaker", {kDialog.x + 20, kDialog.y + 10, 400, 34}, "Elder", 24, kGold,
+           platform::TextAlign::kLeft, true)
+      .layer = kDialogLayer + 1;
+  platform::Label& text =
+      AddLabel(scene, &object, "Message", {kDialog.x + 20, kDialog.y + 48, kDialog.w - 40, 76}, "",
+               20, kParchment, platform::TextAlign::kLeft);
+  text.layer = kDialogLayer + 1;
+  text.alignTop = true;
+  platform::Button& button = AddButton(scene, &object, "NextButton",
+                                       {kDialog.x + kDialog.w - 180, kDialog.y + 130, 160, 46}, "");
+  button.layer = kDialogLayer + 1;
+  // The button's caption is a label of its own, so the conversation can rename it.
+  platform::Label& caption = AddLabel(scene, &button.gameObject(), "Caption", button.rect, "", 22,
+                                      kParchment, platform::TextAlign::kCenter, true);
+  caption.layer = kDialogLayer + 2;
+
+  auto& conversation = object.AddComponent<ui::Conversation>();
+  conversation.ConvID = kGreetingConversation;
+  conversation.window = &object;
+  conversation.text = &text;
+  conversation.buttonText = &caption;
+  conversation.conversation = Greeting();
+  // The elder opens the conversation with its first message; left enabled, its own
+  // scene-start step would move it on once more and skip that message.
+  conversation.enabled = false;
+  platform::Handle<ui::Conversation> target(&conversation);
+  button.onClick.Add([target] {
+    if (ui::Conversation* c = target.Get()) c->ShowNextMessage();
+  });
+  object.SetActive(false);
+  return conversation;
+}
+
+}  // namespace
+
+void BuildTownUi(platform::Scene& scene) {
+  ui::Conversation& conversation = BuildGreetingDialog(scene);
+  GameObject& elder = scene.CreateObject("Elder");
+  elder.SetPosition(kElderPlace);
+  elder.look = ElderLook();
+  elder.AddComponent<ui::TutorialLogic>();
+  auto& npc = elder.AddComponent<ui::NPC>();
+  npc.timeBeforeDialogShows = kGreetingDelaySeconds;
+  npc.conversation = &conversation;
+  npc.dialog = &conversation.gameObject();
+}
+
+void BuildDeveloperUi(platform::Scene& scene) {
+  GameObject& overlay = scene.CreateObject("DeveloperOverlay");
+  auto& panel = overlay.AddComponent<platform::Window>();
+  panel.rect = {880, 120, 380, 420};
+  panel.layer = kDeveloperLayer;
+  platform::Label& label =
+      AddLabel(scene, &overlay, "Listing", {896, 132, 348, 396}, "", 14, kParchment);
+  label.layer = kDeveloperLayer + 1;
+  label.alignTop = true;
+  label.richText = false;
+  overlay.AddComponent<ui::DebugScript>().debugText = &label.gameObject();
+  overlay.SetActive(false);
+
+  GameObject* logic = scene.FindWithTag("GameLogic");
+  if (logic == nullptr) return;
+  logic->AddComponent<ui::DeveloperOverlay>().overlay = &overlay;
+  auto& share = logic->AddComponent<ui::PhotoShare>();
+  GameObject& message = scene.CreateObject("PictureMessage");
+  share.message = &AddLabel(scene, &message, "Text", {140, 684, 1000, 28}, "", 17, kParchment,
+                            platform::TextAlign::kCenter);
+  share.message->layer = kDeveloperLayer;
+  logic->AddComponent<ui::PhotoMaker>();
+}
+
+}  // namespace content

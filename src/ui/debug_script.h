@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/handle.h"
+
+namespace ui {
+
+// A developer aid: lists the item table in a label, worn items first ("Name [-1]"), then
+// the rest, each in table order, refreshed every frame while its object is active.
+class DebugScript : public platform::Component {
+ public:
+  // Holds, in itself or a child, the label written.
+  platform::Handle<platform::GameObject> debugText;
+
+  void Start() override;
+  void Update() override;
+  void debug(const std::string& value);
+};
+
+// Shows and hides the developer overlay with F3; it starts hidden.
+class DeveloperOverlay : public platform::Component {
+ public:
+  platform::Handle<platform::GameObject> overlay;
+
+  void Update() override;
+};
+
+}  // namespace ui

@@ -11,6 +11,7 @@
 #include "items/tooltip_manager.h"
 #include "items/ui_item_info.h"
 #include "items/ui_item_slot.h"
+#include "platform/hex_color.h"
 #include "platform/sprites/sprite_rig.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/equip_slot.h"
@@ -228,7 +229,8 @@ void BuildCharacterButton(Scene& scene, items::Inventory& inventory, ui::UIHandl
   GameObject& object = scene.CreateObject("CharacterButton", "Untagged", hudRoot);
   auto& button = object.AddComponent<platform::Button>();
   button.rect = {1190, 24, 66, 66};
-  const Color border = platform::Color{0.36f, 0.32f, 0.31f, 1};
+  // The colours the highlight returns to.
+  const Color border = platform::ParseHexColor(hud.DEFAULT_BORDER_COLOR).value_or(Color{});
   for (const char* part : {"Border", "Icon"}) {
     auto& image = scene.CreateObject(part, "Untagged", &object).AddComponent<platform::Image>();
     const bool isBorder = std::string(part) == "Border";

@@ -4,6 +4,7 @@
 #include "content/character_templates.h"
 #include "content/enemy_roster.h"
 #include "content/fight_ui.h"
+#include "content/game_menu_ui.h"
 #include "content/inventory_ui.h"
 #include "content/lives_ui.h"
 #include "content/playfield.h"
@@ -141,7 +142,7 @@ void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
   runtime.RegisterScene(kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield,
-                                     BuildUi, BuildInventoryUi, BuildTownUi, BuildDeveloperUi});
+                                     BuildUi, BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi});
 }
 
 }  // namespace content

@@ -58,25 +58,21 @@ ui::Conversation& BuildGreetingDialog(platform::Scene& scene) {
                20, kParchment, platform::TextAlign::kLeft);
   text.layer = kDialogLayer + 1;
   text.alignTop = true;
-  platform::Button& button = AddButton(scene, &object, "NextButton",
-                                       {kDialog.x + kDialog.w - 180, kDialog.y + 130, 160, 46}, "");
-  button.layer = kDialogLayer + 1;
-  // The button's caption is a label of its own, so the conversation can rename it.
-  platform::Label& caption = AddLabel(scene, &button.gameObject(), "Caption", button.rect, "", 22,
-                                      kParchment, platform::TextAlign::kCenter, true);
-  caption.layer = kDialogLayer + 2;
+  const LabelledButton next = AddLabelledButton(
+      scene, &object, "NextButton", {kDialog.x + kDialog.w - 180, kDialog.y + 130, 160, 46}, "",
+      kDialogLayer + 1);
 
   auto& conversation = object.AddComponent<ui::Conversation>();
   conversation.ConvID = kGreetingConversation;
   conversation.window = &object;
   conversation.text = &text;
-  conversation.buttonText = &caption;
+  conversation.buttonText = next.caption;
   conversation.conversation = Greeting();
   // The elder opens the conversation with its first message; left enabled, its own
   // scene-start step would move it on once more and skip that message.
   conversation.enabled = false;
   platform::Handle<ui::Conversation> target(&conversation);
-  button.onClick.Add([target] {
+  next.button->onClick.Add([target] {
     if (ui::Conversation* c = target.Get()) c->ShowNextMessage();
   });
   object.SetActive(false);

@@ -1,5 +1,6 @@
 #include "content/widget_builders.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace content {
@@ -23,6 +24,19 @@ platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent
   button.rect = rect;
   button.caption = std::move(caption);
   return button;
+}
+
+LabelledButton AddLabelledButton(platform::Scene& scene, platform::GameObject* parent,
+                                 const char* name, platform::Rect rect, std::string caption,
+                                 int layer) {
+  LabelledButton made;
+  made.button = &AddButton(scene, parent, name, rect, "");
+  made.button->layer = layer;
+  // The size the frontend gives button captions: half the height, at most 26 pixels.
+  made.caption = &AddLabel(scene, &made.button->gameObject(), "Caption", rect, std::move(caption),
+                           std::min(26.0f, rect.h / 2), kCaption, platform::TextAlign::kCenter);
+  made.caption->layer = layer + 1;
+  return made;
 }
 
 }  // namespace content

@@ -14,6 +14,8 @@ namespace content {
 // The colours of headings and of body text in the fight scene's menus and dialogs.
 inline constexpr platform::Color kGold{0.96f, 0.80f, 0.36f, 1};
 inline constexpr platform::Color kParchment{0.93f, 0.89f, 0.80f, 1};
+// The colour of button captions, as the frontend writes them.
+inline constexpr platform::Color kCaption{0.96f, 0.94f, 0.88f, 1};
 
 // A label or a button on a new object named `name` below `parent`.
 platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, const char* name,
@@ -22,5 +24,16 @@ platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, 
                           bool bold = false);
 platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent, const char* name,
                             platform::Rect rect, std::string caption);
+
+// A button whose caption is a label of its own on a child object, for captions that
+// components rewrite (they write labels, not buttons). Both sit on `layer`, the caption
+// just above it.
+struct LabelledButton {
+  platform::Button* button = nullptr;
+  platform::Label* caption = nullptr;
+};
+LabelledButton AddLabelledButton(platform::Scene& scene, platform::GameObject* parent,
+                                 const char* name, platform::Rect rect, std::string caption,
+                                 int layer);
 
 }  // namespace content

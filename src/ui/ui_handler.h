@@ -138,6 +138,9 @@ class UIHandler : public platform::Component {
   void HideNewItemAvailable();
 
   void ToggleSFX();
+  // Turns the music off or on; with no music player in the scene it keeps the stored
+  // setting ("BGM") and the label itself.
+  void ToggleBGM();
   void SetSFXText();
   void SetSBGMText();
 

@@ -64,6 +64,12 @@ void UIHandler::ToggleSFX() {
   SetSFXText();
 }
 
+void UIHandler::ToggleBGM() {
+  bgmOn = !bgmOn;
+  platform::Preferences::SetInt(BGM, bgmOn ? 1 : 0);
+  SetSBGMText();
+}
+
 void UIHandler::SetSFXText() {
   SetCaption(toggleSFXText, sfxOn ? "MUTE SFX" : "TURN ON SFX");
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/widgets/ui_layer.h"
+#include "platform/widgets/window.h"
+
+namespace ui {
+
+// Escape on the keyboard (and Start on a gamepad, through Back()): closes the top-most
+// open window the way its own close button does, or, when none is open during a
+// fight, opens the game menu.
+class WindowKeys : public platform::Component {
+ public:
+  struct Closable {
+    platform::Handle<platform::Window> window;
+    std::function<void()> close;
+  };
+
+  // Top-most first.
+  std::vector<Closable> windows;
+  // Windows that block the game menu while open (the retry dialog): Escape leaves them.
+  std::vector<platform::Handle<platform::Window>> blocking;
+  // The fight's HUD: the game menu opens only while it is on.
+  platform::Handle<platform::UILayer> hud;
+  std::function<void()> openMenu;
+
+  void Update() override;
+  // Closes the top-most open window, or opens the game menu; false when neither was
+  // possible.
+  bool Back();
+};
+
+}  // namespace ui

@@ -16,7 +16,8 @@ using platform::GameObject;
 using platform::Label;
 using platform::Preferences;
 
-// A dialog window holding its message and button labels and the conversation.
+// A dialog window with the conversation; its message and button labels are kept apart
+// from it, so a test can read them after the window is gone.
 class Conversations : public testing::Test {
  protected:
   Conversations() { Preferences::Use(nullptr); }
@@ -24,8 +25,8 @@ class Conversations : public testing::Test {
 
   Conversation& AddDialog(int messages, bool enabled = true) {
     dialog = &runtime.scene().CreateObject("Dialog");
-    text = &runtime.scene().CreateObject("Text", "Untagged", dialog).AddComponent<Label>();
-    button = &runtime.scene().CreateObject("Button", "Untagged", dialog).AddComponent<Label>();
+    text = &runtime.scene().CreateObject("Text").AddComponent<Label>();
+    button = &runtime.scene().CreateObject("Button").AddComponent<Label>();
     auto& conversation = dialog->AddComponent<Conversation>();
     conversation.ConvID = 7;
     conversation.window = dialog;
@@ -80,7 +81,6 @@ TEST_F(Conversations, AConversationShownBeforeIsDestroyedAtSceneStartWithoutShow
   platform::Handle<GameObject> window(dialog);
   Frame();
   EXPECT_EQ(text->text, "");
-  Frame();
   EXPECT_FALSE(window);
 }
 

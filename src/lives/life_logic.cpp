@@ -40,9 +40,16 @@ void LifeLogic::Start() {
 
 void LifeLogic::LiveTimeTick() {
   timeLeftStringRepresentation = getStringRepresentationFromSeconds();
+  const std::int64_t last = GetLastTimeLifeWasAdded();
+  if (last < 0 || last > Now()) {
+    platform::Log::Write("The time of the last life (" + std::to_string(last) +
+                         ") cannot be right, so no lives are given and it starts again now.");
+    SetLastTimeLifeWasAdded(Now());
+    return;
+  }
   // A period below one second (bad scene data) counts as one, so the division holds.
   const std::int64_t period = std::max(timeForNewLife, 1);
-  if (Now() < GetLastTimeLifeWasAdded() + period) return;
+  if (Now() < last + period) return;
   combat::CharacterData* hero = Hero();
   if (hero == nullptr) return;  // nobody to give a life to; the next tick looks again
   const std::int64_t due = (Now() - GetLastTimeLifeWasAdded()) / period;
@@ -92,17 +99,19 @@ void LifeLogic::GiveLife(int livesToGive) {
     platform::Log::Write("User now has this many lives: " + std::to_string(hero->lives));
     hero->Save(true);
   }
-  const int now = static_cast<int>(Now());
+  const std::int64_t now = Now();
   SetLastTimeLifeWasAdded(now);
   platform::Log::Write("We save the last time user got life to: " + std::to_string(now));
 }
 
-void LifeLogic::SetLastTimeLifeWasAdded(int currTime) {
-  platform::Preferences::SetInt(LastGrantKey(), currTime);
+void LifeLogic::SetLastTimeLifeWasAdded(std::int64_t currTime) {
+  platform::Preferences::SetLong(LastGrantKey(), currTime);
 }
 
-int LifeLogic::GetLastTimeLifeWasAdded() const {
-  return platform::Preferences::GetInt(LastGrantKey(), 0);
+std::int64_t LifeLogic::GetLastTimeLifeWasAdded() const {
+  const std::string key = LastGrantKey();
+  if (!platform::Preferences::HasKey(key)) return 0;
+  return platform::Preferences::GetLong(key, -1);
 }
 
 }  // namespace lives

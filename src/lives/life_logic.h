@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/component.h"
@@ -10,7 +11,8 @@ namespace lives {
 // a life comes back for every whole period of wall-clock time since the last grant,
 // counted in epoch seconds so that time passes while the game is closed, up to
 // kMaxLives. The count is the hero's CharacterData::lives; the time of the last grant is
-// kept in the preference store under the hero's save slot + LAST_TIME_LIFE_ADDED.
+// kept in the preference store under the hero's save slot + LAST_TIME_LIFE_ADDED, in
+// 64 bits so that it holds past 2038.
 class LifeLogic : public platform::Component {
  public:
   static constexpr int kMaxLives = 10;
@@ -25,7 +27,9 @@ class LifeLogic : public platform::Component {
   // The repeating "LiveTimeTick": first after 1 s, then every second of game time.
   void Start() override;
 
-  // Refreshes the countdown and grants the lives that are due.
+  // Refreshes the countdown and grants the lives that are due. A stored time no grant
+  // can have written (after now, negative, not an integer) grants nothing and is reset
+  // to now.
   void LiveTimeTick();
   // The minutes and seconds to the next life as "{0:D2}:{1:D2}"; hours are not shown.
   std::string getStringRepresentationFromSeconds() const;
@@ -34,9 +38,10 @@ class LifeLogic : public platform::Component {
   // Adds lives while the pool holds 9 or fewer, never above kMaxLives (saved at once),
   // and in every case restarts the period now.
   void GiveLife(int livesToGive);
-  void SetLastTimeLifeWasAdded(int currTime);
-  // The epoch second of the last grant; 0 when none was ever stored.
-  int GetLastTimeLifeWasAdded() const;
+  void SetLastTimeLifeWasAdded(std::int64_t currTime);
+  // The epoch second of the last grant; 0 when none was ever stored, -1 when what is
+  // stored is not an integer.
+  std::int64_t GetLastTimeLifeWasAdded() const;
 };
 
 }  // namespace lives

@@ -160,11 +160,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-  StatementUse use(database_->select);
-  sqlite3_stmt* row = database_->Find(key, SQLITE_INTEGER);
-  if (!row) return defaultValue;
-  const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-  // Only a database edited by hand holds an integer that SetInt could not have written.
+  const std::int64_t missing = std::int64_t{std::numeric_limits<int>::max()} + 1;
+  const std::int64_t value = GetLong(key, missing);
+  // An integer beyond int was written by SetLong, or by hand: not one of SetInt's.
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
     return defaultValue;
   }
@@ -172,6 +170,16 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
+  SetLong(key, value);
+}
+
+std::int64_t PreferenceStore::GetLong(std::string_view key, std::int64_t defaultValue) const {
+  StatementUse use(database_->select);
+  sqlite3_stmt* row = database_->Find(key, SQLITE_INTEGER);
+  return row ? sqlite3_column_int64(row, 0) : defaultValue;
+}
+
+void PreferenceStore::SetLong(std::string_view key, std::int64_t value) {
   database_->Put(key, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 2, value); });
 }
 
@@ -244,6 +252,12 @@ int Preferences::GetInt(std::string_view key, int defaultValue) {
 }
 void Preferences::SetInt(std::string_view key, int value) {
   Store().SetInt(key, value);
+}
+std::int64_t Preferences::GetLong(std::string_view key, std::int64_t defaultValue) {
+  return Store().GetLong(key, defaultValue);
+}
+void Preferences::SetLong(std::string_view key, std::int64_t value) {
+  Store().SetLong(key, value);
 }
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
   return Store().GetFloat(key, defaultValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ class PreferenceStore {
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   void SetInt(std::string_view key, int value);
+  // The same integers in 64 bits: a value SetInt wrote reads back the same.
+  std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const;
+  void SetLong(std::string_view key, std::int64_t value);
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   void SetFloat(std::string_view key, float value);
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -49,6 +53,8 @@ class Preferences {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
+  static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+  static void SetLong(std::string_view key, std::int64_t value);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "lives/lives_scene.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -62,9 +67,45 @@ TEST_F(LifeLogicTest, TheFirstTickOfAFreshInstallFillsThePoolAndStartsThePeriod)
   EXPECT_NEAR(Preferences::GetInt("SaveSlot_1_last_time_life_added"), kNow + 1, 1);
   EXPECT_TRUE(Log::Contains("Enough time has passed, extra life is given! User now has 10 lives"));
   Log::EndCapture();
-  const int started = Lives().GetLastTimeLifeWasAdded();
+  const std::int64_t started = Lives().GetLastTimeLifeWasAdded();
   Advance(2);
   EXPECT_EQ(Lives().GetLastTimeLifeWasAdded(), started) << "the period runs from the first tick";
+}
+
+TEST_F(LifeLogicTest, TimesPast2038AreStoredAndComparedWhole) {
+  constexpr std::int64_t k20380120 = 2'147'558'400;  // 2038-01-20 00:00:00 UTC
+  runtime.clock().SetEpochSeconds(k20380120);
+  Hero().lives = 3;
+  // Written as a 32-bit integer, as every earlier build stored it.
+  Preferences::SetInt("SaveSlot_1_last_time_life_added", static_cast<int>(k20380120 - 25 * kHour));
+  Lives().LiveTimeTick();
+  EXPECT_EQ(Hero().lives, 5);
+  EXPECT_EQ(Preferences::GetLong("SaveSlot_1_last_time_life_added"), k20380120);
+
+  runtime.clock().SetEpochSeconds(k20380120 + 600);
+  Advance(1.1);
+  EXPECT_EQ(Hero().lives, 5);
+  EXPECT_EQ(Lives().GetLastTimeLifeWasAdded(), k20380120);
+}
+
+TEST_F(LifeLogicTest, AStoredTimeNoGrantCanHaveWrittenGivesNothingAndStartsAgainNow) {
+  const std::string key = "SaveSlot_1_last_time_life_added";
+  const std::vector<std::function<void()>> unsound = {
+      [&] { Preferences::SetLong(key, Now() + 3 * kHour); },
+      [&] { Preferences::SetLong(key, -2'147'483'000); },
+      [&] { Preferences::SetString(key, "yesterday"); },
+      [&] { Preferences::SetFloat(key, 1.5e9f); },
+  };
+  for (std::size_t i = 0; i < unsound.size(); ++i) {
+    Hero().lives = 3;
+    unsound[i]();
+    Log::BeginCapture();
+    Lives().LiveTimeTick();
+    EXPECT_TRUE(Log::Contains("cannot be right")) << i;
+    Log::EndCapture();
+    EXPECT_EQ(Hero().lives, 3) << i;
+    EXPECT_EQ(Preferences::GetLong(key, -1), Now()) << i;
+  }
 }
 
 TEST_F(LifeLogicTest, TakingALifeSavesItAndStopsAtZero) {

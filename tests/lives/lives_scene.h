@@ -63,9 +63,7 @@ class LivesScene : public testing_support::FightScene {
   bool Shown(const char* name) { return Object(name).activeSelf(); }
   std::int64_t Now() const { return runtime.clock().EpochSeconds(); }
   // The last grant `secondsAgo` before the wall clock's now.
-  void GrantedAgo(std::int64_t secondsAgo) {
-    Lives().SetLastTimeLifeWasAdded(static_cast<int>(Now() - secondsAgo));
-  }
+  void GrantedAgo(std::int64_t secondsAgo) { Lives().SetLastTimeLifeWasAdded(Now() - secondsAgo); }
 };
 
 // The same scene built with a game identifier, so ads are on.

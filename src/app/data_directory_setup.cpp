@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "persistence/database_storage.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -24,6 +25,7 @@ void SetUpDataDirectory(const Options& options) {
     return;
   }
   platform::DataDirectory::Set(dir);
+  persistence::DatabaseStorage().RemoveUnfinishedSaves();
   platform::Preferences::Use(platform::PreferenceStore::Open(dir / "preferences.db"));
 }
 

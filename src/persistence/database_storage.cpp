@@ -113,15 +113,17 @@ std::filesystem::path DatabaseStorage::Path() const {
   return std::filesystem::path(directory) / saveSlotName;
 }
 
+void DatabaseStorage::RemoveUnfinishedSaves() {
+  directory = platform::DataDirectory::Get().string();
+  platform::RemoveStaleTemporaryFiles(Path());
+}
+
 void DatabaseStorage::SetAside(const std::filesystem::path& path, const std::string& reason) const {
-  std::filesystem::path aside = path;
-  aside += kCorruptSuffix;
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
+  const std::optional<std::filesystem::path> aside = platform::KeepAside(path, kCorruptTag);
   Log::Write("The save file " + path.string() + " cannot be loaded (" + reason +
              "); the game goes on without saved items and spells" +
-             (error ? ", and the file could not be moved aside: " + error.message()
-                    : ", and the file is kept as " + aside.string()));
+             (aside ? ", and the file is kept as " + aside->string()
+                    : ", and the file could not be moved aside"));
 }
 
 }  // namespace persistence

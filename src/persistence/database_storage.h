@@ -13,13 +13,14 @@ namespace persistence {
 // A save replaces the file whole and atomically (a temporary file beside it, flushed,
 // renamed over it), so a crash or a full disk in the middle leaves the previous save as
 // it was. A file that cannot be read as a save (not JSON, the wrong shapes, larger than
-// kMaxBytes) is logged and loads as no tables, and it is moved aside to the same name +
-// ".corrupt" so that the next save does not overwrite what a player might recover.
+// kMaxBytes) is logged and loads as no tables, and it is kept aside as a recovery copy
+// (the same name + ".corrupt-" + a UTC time stamp, the newest few kept) so that the
+// next save does not overwrite what a player might recover.
 class DatabaseStorage {
  public:
   // No save of this game comes near this size; a larger file is damaged or foreign.
   static constexpr std::uintmax_t kMaxBytes = 1u << 20;
-  static constexpr const char* kCorruptSuffix = ".corrupt";
+  static constexpr const char* kCorruptTag = ".corrupt";
 
   std::string saveSlotName = "save_slot.sav";
   // The persistent data directory, set on every save and load.
@@ -31,6 +32,8 @@ class DatabaseStorage {
   // the spells' catalogue fields and every icon rebuilt. No file, or an unreadable one,
   // leaves both tables empty.
   void Load();
+  // Removes the temporary files that saves killed half-way left in the data directory.
+  void RemoveUnfinishedSaves();
 
  private:
   std::filesystem::path Path() const;

@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -99,6 +104,81 @@ std::optional<std::string> TooLarge(const fs::path& path) {
   return std::nullopt;
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
+}
+
+// The process id in a temporary file's name suffix "<pid>.<n>", or 0 when the suffix is
+// not of that form.
+pid_t WriterOf(std::string_view suffix) {
+  const std::size_t dot = suffix.find('.');
+  if (dot == suffix.npos || dot > 9 || !AllDigits(suffix.substr(0, dot)) ||
+      !AllDigits(suffix.substr(dot + 1))) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::stol(std::string(suffix.substr(0, dot))));
+}
+
+bool ProcessIsGone(pid_t pid) {
+  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  ::gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+// Where a kept-aside copy stands in age: its time stamp, then its counter (0 for none).
+// Nullopt for a name that is no copy (a companion, or another file).
+std::optional<std::pair<std::string, long>> CopyAge(std::string_view rest) {
+  constexpr std::size_t kStamp = 15;  // YYYYMMDD-HHMMSS
+  if (rest.size() < kStamp || !AllDigits(rest.substr(0, 8)) || rest[8] != '-' ||
+      !AllDigits(rest.substr(9, 6))) {
+    return std::nullopt;
+  }
+  const std::string_view counter = rest.substr(kStamp);
+  if (counter.empty()) return std::make_pair(std::string(rest.substr(0, kStamp)), 0L);
+  if (counter[0] != '-' || !AllDigits(counter.substr(1)) || counter.size() > 10) {
+    return std::nullopt;
+  }
+  return std::make_pair(std::string(rest.substr(0, kStamp)),
+                        std::stol(std::string(counter.substr(1))));
+}
+
+void RemoveWithCompanions(const fs::path& copy, const std::vector<std::string>& companions) {
+  std::error_code ignored;
+  fs::remove(copy, ignored);
+  for (const std::string& suffix : companions) fs::remove(copy.string() + suffix, ignored);
+}
+
+// Removes the oldest copies of `prefix` + stamp in `folder` beyond kKeptAsideCopies.
+void RemoveOldCopies(const fs::path& folder, const std::string& prefix,
+                     const std::vector<std::string>& companions) {
+  std::vector<std::pair<std::pair<std::string, long>, fs::path>> copies;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    if (auto age = CopyAge(std::string_view(name).substr(prefix.size()))) {
+      copies.emplace_back(std::move(*age), entry.path());
+    }
+  }
+  if (copies.size() <= kKeptAsideCopies) return;
+  std::sort(copies.begin(), copies.end());
+  const std::size_t surplus = copies.size() - kKeptAsideCopies;
+  for (std::size_t i = 0; i < surplus; ++i) {
+    RemoveWithCompanions(copies[i].second, companions);
+    Log::Write("Removed the old damaged copy " + copies[i].second.string() + "; the newest " +
+               std::to_string(kKeptAsideCopies) + " are kept.");
+  }
+}
+
 }  // namespace
 
 void DataDirectory::Set(fs::path directory) {
@@ -154,6 +234,50 @@ bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
                Reason(errno) + ").");
   }
   return true;
+}
+
+void RemoveStaleTemporaryFiles(const fs::path& path) {
+  const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const std::string prefix = path.filename().string() + ".tmp.";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
+    std::error_code failure;
+    if (writer <= 0 || !ProcessIsGone(writer) || !entry.is_regular_file(failure)) continue;
+    if (fs::remove(entry.path(), failure)) {
+      Log::Write("Removed " + entry.path().string() + ", left by a write that never finished.");
+    } else if (failure) {
+      Log::Write("Could not remove the unfinished write " + entry.path().string() + " (" +
+                 failure.message() + ").");
+    }
+  }
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path, std::string_view tag,
+                                  const std::vector<std::string>& companions) {
+  const std::string prefix = path.filename().string() + std::string(tag) + "-";
+  const std::string stamp = UtcStamp();
+  fs::path aside = path.parent_path() / (prefix + stamp);
+  std::error_code error;
+  for (int counter = 2; fs::exists(aside, error); ++counter) {
+    aside = path.parent_path() / (prefix + stamp + "-" + std::to_string(counter));
+  }
+  fs::rename(path, aside, error);
+  if (error) {
+    Log::Write("Could not move the damaged " + path.string() + " aside (" + error.message() + ").");
+    return std::nullopt;
+  }
+  for (const std::string& suffix : companions) {
+    std::error_code ignored;
+    if (fs::exists(path.string() + suffix, ignored)) {
+      fs::rename(path.string() + suffix, aside.string() + suffix, ignored);
+    }
+  }
+  RemoveOldCopies(path.parent_path().empty() ? fs::path(".") : path.parent_path(), prefix,
+                  companions);
+  return aside;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

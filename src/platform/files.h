@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,24 @@ class DataDirectory {
 // reaches the disk, and is renamed over the target. False (logged) when the file could
 // not be written; the old file is then untouched and no temporary file is left.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+
+// Removes what writers killed inside WriteFileAtomic left beside `path`: the temporary
+// files of its naming (`path` + ".tmp." + process id + "." + number) whose process is
+// gone. Files of any other name, and those of a writer still running, are kept.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& path);
+
+// How many damaged copies of one file KeepAside keeps; older ones are removed.
+inline constexpr std::size_t kKeptAsideCopies = 5;
+
+// Moves a file that could not be used out of the way, so that the next write does not
+// destroy what a player might still recover: to `path` + tag + "-" + the UTC time
+// (YYYYMMDD-HHMMSS, a counter added when that name is taken). Companions, files named
+// `path` + suffix (a database's journal), go along under the same new name + suffix.
+// Only the newest kKeptAsideCopies copies of `path` under `tag` are kept. The new path,
+// or nullopt (logged) when the file could not be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view tag,
+                                               const std::vector<std::string>& companions = {});
 
 // Files larger than this are not read: no file of the game comes near it, so a larger
 // one is damaged or foreign.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -37,14 +38,20 @@ class DatabaseStorageTest : public testing::Test {
                                   {{"spells", nlohmann::json::array()}});
     Clear();
     storage.saveSlotName = testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove(Path());
-    fs::remove(Corrupt());
+    RemoveFiles();
   }
   void TearDown() override {
     Log::EndCapture();
     Clear();
-    fs::remove(Path());
-    fs::remove(Corrupt());
+    RemoveFiles();
+  }
+  // The save, its recovery copies and what killed writers left.
+  void RemoveFiles() const {
+    for (const auto& entry : fs::directory_iterator(Path().parent_path())) {
+      if (entry.path().filename().string().starts_with(storage.saveSlotName)) {
+        fs::remove(entry.path());
+      }
+    }
   }
 
   static void Clear() {
@@ -54,7 +61,17 @@ class DatabaseStorageTest : public testing::Test {
   static spells::UISpellDatabase& Spells() { return *spells::UISpellDatabase::Instance(); }
   static std::vector<items::ItemRef>& Items() { return items::UIItemDatabase::Instance().items; }
   fs::path Path() const { return platform::DataDirectory::Get() / storage.saveSlotName; }
-  fs::path Corrupt() const { return Path().string() + DatabaseStorage::kCorruptSuffix; }
+  // The contents of the recovery copies of damaged saves.
+  std::multiset<std::string> Copies() const {
+    std::multiset<std::string> copies;
+    const std::string prefix = storage.saveSlotName + DatabaseStorage::kCorruptTag + "-";
+    for (const auto& entry : fs::directory_iterator(Path().parent_path())) {
+      if (entry.path().filename().string().starts_with(prefix)) {
+        copies.insert(*platform::ReadFile(entry.path()));
+      }
+    }
+    return copies;
+  }
 
   // A full game: 24 items and the eighteen spells.
   void FillTables() {
@@ -118,9 +135,10 @@ TEST_F(DatabaseStorageTest, WithoutAFileBothTablesAreEmpty) {
   Load();
   EXPECT_TRUE(Items().empty());
   EXPECT_TRUE(Spells().spells.empty());
-  EXPECT_FALSE(fs::exists(Corrupt()));
+  EXPECT_TRUE(Copies().empty());
 }
 
+// Each damaged file in a row is kept as a recovery copy of its own, up to a cap.
 TEST_F(DatabaseStorageTest, AnUnreadableFileLoadsAsNoTablesAndIsKeptAside) {
   FillTables();
   ASSERT_TRUE(storage.Save());
@@ -131,7 +149,8 @@ TEST_F(DatabaseStorageTest, AnUnreadableFileLoadsAsNoTablesAndIsKeptAside) {
                                                R"({"items":{"ID":1}})",
                                                R"({"items":[{"ID":"one"}]})",
                                                std::string(DatabaseStorage::kMaxBytes + 1, ' ')};
-  for (const std::string& bad : unreadable) {
+  for (std::size_t i = 0; i < unreadable.size(); ++i) {
+    const std::string& bad = unreadable[i];
     Write(bad);
     FillTables();
     Log::EndCapture();
@@ -141,13 +160,16 @@ TEST_F(DatabaseStorageTest, AnUnreadableFileLoadsAsNoTablesAndIsKeptAside) {
     EXPECT_TRUE(Items().empty());
     EXPECT_TRUE(Spells().spells.empty());
     EXPECT_FALSE(fs::exists(Path()));
-    EXPECT_EQ(*platform::ReadFile(Corrupt()), bad) << "the damaged file is kept as it was";
+    const std::multiset<std::string> copies = Copies();
+    EXPECT_EQ(copies.count(bad), 1u) << "the damaged file is kept as it was";
+    EXPECT_EQ(copies.size(), std::min(i + 1, platform::kKeptAsideCopies));
   }
-  // The next save writes a new file beside the one kept aside.
+  EXPECT_EQ(Copies().count(unreadable.front()), 0u) << "the oldest copy gave way";
+  // The next save writes a new file beside the copies.
   FillTables();
   ASSERT_TRUE(storage.Save());
   EXPECT_TRUE(fs::exists(Path()));
-  EXPECT_TRUE(fs::exists(Corrupt()));
+  EXPECT_EQ(Copies().size(), platform::kKeptAsideCopies);
 }
 
 // A save killed at any moment leaves the previous file or the new one, whole.
@@ -168,15 +190,17 @@ TEST_F(DatabaseStorageTest, KillingTheProcessDuringASaveAlwaysLeavesAFileThatLoa
     Load();
     ASSERT_EQ(Items().size(), 24u) << "round " << round;
     ASSERT_EQ(Spells().spells.size(), 18u) << "round " << round;
-    EXPECT_FALSE(fs::exists(Corrupt()));
+    EXPECT_TRUE(Copies().empty());
     Clear();
     FillTables();
   }
+  // The next start removes what the killed writers left, and only that.
+  storage.RemoveUnfinishedSaves();
   for (const auto& entry : fs::directory_iterator(Path().parent_path())) {
-    if (entry.path().filename().string().starts_with(storage.saveSlotName + ".tmp")) {
-      fs::remove(entry.path());  // what the killed writers left behind
-    }
+    EXPECT_FALSE(entry.path().filename().string().starts_with(storage.saveSlotName + ".tmp."))
+        << entry.path();
   }
+  EXPECT_TRUE(fs::exists(Path()));
 }
 
 }  // namespace

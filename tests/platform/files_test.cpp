@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -50,6 +52,27 @@ class FileSizeLimit {
 };
 
 using FilesTest = ScratchFolderTest;
+
+TEST_F(FilesTest, OnlyTheUnfinishedWritesOfGoneProcessesAreRemoved) {
+  // 999999999 is above every process id Linux hands out.
+  const std::string running = std::to_string(::getpid());
+  const std::vector<std::pair<std::string, bool>> files = {
+      {"save_slot.sav", true},
+      {"save_slot.sav.tmp.999999999.0", false},
+      {"save_slot.sav.tmp.999999999.17", false},
+      {"save_slot.sav.tmp." + running + ".3", true},
+      {"save_slot.sav.tmp.x.1", true},
+      {"save_slot.sav.tmp.999999999.0.bak", true},
+      {"save_slot.sav.corrupt-20380120-000000", true},
+      {"preferences.db.tmp.999999999.0", true},
+      {"notes.txt", true},
+  };
+  for (const auto& [name, kept] : files) std::ofstream(folder / name) << name;
+  Log::BeginCapture();
+  RemoveStaleTemporaryFiles(folder / "save_slot.sav");
+  for (const auto& [name, kept] : files) EXPECT_EQ(fs::exists(folder / name), kept) << name;
+  EXPECT_TRUE(Log::Contains("left by a write that never finished"));
+}
 
 TEST_F(FilesTest, DefaultDataDirectoryIsOneTemporaryFolder) {
   const fs::path& directory = DataDirectory::Get();

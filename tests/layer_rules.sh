@@ -17,4 +17,12 @@ if hits=$(grep -rnE '#\s*include\s*[<"](SDL|SDL2/)' "$src/platform" "$src/server
   echo "$hits"
   status=1
 fi
+# The simulator and the built-in player it shares with the game run on the game's
+# libraries alone: no SDL, no frontend, no library that platform/ wraps.
+if hits=$(grep -nE '#\s*include\s*[<"](SDL|SDL2/|box2d/|httplib|sqlite3|hiredis|frontend/)' \
+  "$src"/sim/* "$src"/app/autoplay* 2>/dev/null); then
+  echo "sim/ and the built-in player stand on the game's libraries only:"
+  echo "$hits"
+  status=1
+fi
 exit $status

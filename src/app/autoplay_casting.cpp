@@ -37,6 +37,7 @@ void CloseNewSpellWindow() {
 
 void AutoplayCasting::AfterFrame() {
   CloseNewSpellWindow();
+  if (!cast_) return;
   spells::SpellLogic* logic = game::Locator::GetSpellLogic();
   const combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   if (logic == nullptr || hero == nullptr || !hero->IsAlive() || !logic->IsAnyEnemiesAlive()) {
@@ -51,6 +52,8 @@ void AutoplayCasting::AfterFrame() {
       if (spell == nullptr || (cooldown != nullptr && cooldown->IsOnCooldown())) continue;
       if (Heals(spell->Name) && !hurt) continue;
       logic->OnSpellClick(*slot);
+      // Every spell has a cooldown, and the bar starts it only for a cast it took.
+      if (cooldown != nullptr && cooldown->IsOnCooldown()) ++casts_[spell->Name];
     }
   }
 }

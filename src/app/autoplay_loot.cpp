@@ -31,16 +31,18 @@ void AutoplayLoot::AfterFrame() {
   items::Inventory* inventory = game::Locator::GetInventory();
   if (tooltip == nullptr || inventory == nullptr) return;
   const items::ItemRef item = tooltip->currentItem;
+  bool dropSeen = false;
   if (tooltip->window && tooltip->window->IsOpen() && item != nullptr) {
+    dropSeen = true;
     const items::ItemRef worn = inventory->GetCurrentItem(item->EquipType);
-    if (item->Position > 0 && NetGain(*item, worn.get()) > 0) {
+    if (equip_ && item->Position > 0 && NetGain(*item, worn.get()) > 0) {
       tooltip->EquipItem();
       out_ << "item equipped " << item->Name << std::endl;
     }
     tooltip->HideToolTip();
   }
   CloseSpellTutorial();
-  if (inventory->GetFreePosition() < 0) SellBag();
+  if (dropSeen || inventory->GetFreePosition() < 0) SellBag();
 }
 
 void AutoplayLoot::CloseSpellTutorial() {
@@ -62,6 +64,7 @@ void AutoplayLoot::SellBag() {
     game->Sell(*record);
     ++sold;
   }
+  if (sold == 0) return;
   inventory->UpdateInventoryWithNewItems();
   out_ << "bag sold " << sold << " items" << std::endl;
 }

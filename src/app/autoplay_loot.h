@@ -9,16 +9,17 @@ class UIItemInfo;
 namespace app {
 
 // How the headless player deals with loot. When the window of a dropped item is open,
-// it wears the item if the window's comparison with the worn one adds up to a gain,
-// then closes the window; it closes the tutorial of the first looted spell as well
-// (closing them lets the game run on; AutoplayCasting closes the spell's own window).
-// When the bag is full, it sells everything in the bag. Each equip and sale is one line
-// on `out`:
+// it wears the item if the window's comparison with the worn one adds up to a gain (and
+// equipping is on), closes the window, and sells what the bag holds then: the drop it
+// did not wear, or the piece the drop replaced, so that gold comes in for spell ranks.
+// It closes the tutorial of the first looted spell as well (closing these windows lets
+// the game run on; AutoplayCasting closes the spell's own window), and sells a bag that
+// is full. Each equip and sale is one line on `out`:
 //   item equipped <name>         a drop was worn
-//   bag sold <N> items           a full bag was emptied
+//   bag sold <N> items           the bag was emptied
 class AutoplayLoot {
  public:
-  explicit AutoplayLoot(std::ostream& out) : out_(out) {}
+  AutoplayLoot(std::ostream& out, bool equip = true) : out_(out), equip_(equip) {}
 
   void AfterFrame();
 
@@ -30,6 +31,7 @@ class AutoplayLoot {
   void SellBag();
 
   std::ostream& out_;
+  bool equip_;
 };
 
 }  // namespace app

@@ -10,8 +10,15 @@
 
 namespace app {
 
-Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds)
-    : out_(out), waves_(waves), loot_(out), lives_(out, watchAds) {}
+Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds,
+                       AutoplayPolicy policy)
+    : out_(out),
+      waves_(waves),
+      loot_(out, policy.equip),
+      casting_(policy.cast),
+      ranking_(out),
+      rankUp_(policy.rankUp),
+      lives_(out, watchAds) {}
 
 bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   game::Game* game = game::Locator::GetGame();
@@ -20,6 +27,7 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
 
   loot_.AfterFrame();
   casting_.AfterFrame();
+  if (rankUp_) ranking_.AfterFrame(casting_.Casts());
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
     if (data == nullptr) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -9,26 +10,32 @@
 #include "app/autoplay_casting.h"
 #include "app/autoplay_lives.h"
 #include "app/autoplay_loot.h"
+#include "app/autoplay_policy.h"
+#include "app/autoplay_ranking.h"
 #include "platform/runtime.h"
 
 namespace app {
 
 // The headless player: it starts fights from the start menu and goes on after deaths
-// as AutoplayLives says, casts as AutoplayCasting says, and prints one line per event on
-// `out`:
+// as AutoplayLives says, casts as AutoplayCasting says, ranks spells up as AutoplayRanking
+// says (each as far as `policy` lets it), and prints one line per event on `out`:
 //   wave <N> cleared …          an enemy of wave N died
 //   wave <N> boss cleared …     the boss of wave N died
 //   hero died at wave <N> …     the hero fell
 // each followed by the game time, the hero's level and hit points; its loot lines are
-// AutoplayLoot's and its lines between fights AutoplayLives'. The run is over after wave
-// `waves` is cleared, or when the hero has died with no life left; its last line is the
+// AutoplayLoot's and AutoplayRanking's, its lines between fights AutoplayLives'. The run is over
+// after wave `waves` is cleared, or when the hero has died with no life left; its last line is the
 // state then (StateLine).
 class Autoplayer {
  public:
-  Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds);
+  Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds,
+             AutoplayPolicy policy = {});
 
   // Looks at the scene after a frame and acts; true when the run is over.
   bool AfterFrame(platform::Runtime& runtime);
+
+  // The casts of the run so far, by spell name.
+  const std::map<std::string, int>& Casts() const { return casting_.Casts(); }
 
  private:
   void Report(const std::string& headline, const platform::Runtime& runtime);
@@ -42,6 +49,8 @@ class Autoplayer {
   std::set<int> alive_;
   AutoplayLoot loot_;
   AutoplayCasting casting_;
+  AutoplayRanking ranking_;
+  bool rankUp_;
   AutoplayLives lives_;
 };
 

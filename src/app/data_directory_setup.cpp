@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include "persistence/database_storage.h"
+#include "persistence/preference_recovery.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -26,7 +27,9 @@ void SetUpDataDirectory(const Options& options) {
   }
   platform::DataDirectory::Set(dir);
   persistence::DatabaseStorage().RemoveUnfinishedSaves();
-  platform::Preferences::Use(platform::PreferenceStore::Open(dir / "preferences.db"));
+  platform::Preferences::Use(
+      platform::PreferenceStore::OpenKeepingDamagedAside(dir / "preferences.db"));
+  persistence::RestoreKeysFromSave();
 }
 
 }  // namespace app

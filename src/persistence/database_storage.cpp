@@ -75,28 +75,8 @@ bool DatabaseStorage::Save() {
 
 void DatabaseStorage::Load() {
   ClearTables();
-  directory = platform::DataDirectory::Get().string();
-  const std::filesystem::path path = Path();
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxBytes) {
-    SetAside(path, error ? error.message() : "it is larger than a save can be");
-    return;
-  }
-  const std::optional<std::string> text = platform::ReadFile(path);
-  if (!text) {
-    SetAside(path, "it could not be read");
-    return;
-  }
-  Log::Write("Json load of database : " + *text);
-  std::string failure;
-  std::optional<DatabaseRepresentation> representation =
-      DatabaseRepresentation::FromJson(*text, &failure);
-  if (!representation) {
-    SetAside(path, failure);
-    return;
-  }
+  std::optional<DatabaseRepresentation> representation = Read();
+  if (!representation) return;
   for (const std::shared_ptr<spells::UISpellInfo>& spell : representation->spells) {
     Prepare(spell);
   }
@@ -107,6 +87,29 @@ void DatabaseStorage::Load() {
   } else {
     Log::Write("There is no spell table to load the saved spells into.");
   }
+}
+
+std::optional<DatabaseRepresentation> DatabaseStorage::Read() {
+  directory = platform::DataDirectory::Get().string();
+  const std::filesystem::path path = Path();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxBytes) {
+    SetAside(path, error ? error.message() : "it is larger than a save can be");
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = platform::ReadFile(path);
+  if (!text) {
+    SetAside(path, "it could not be read");
+    return std::nullopt;
+  }
+  Log::Write("Json load of database : " + *text);
+  std::string failure;
+  std::optional<DatabaseRepresentation> representation =
+      DatabaseRepresentation::FromJson(*text, &failure);
+  if (!representation) SetAside(path, failure);
+  return representation;
 }
 
 std::filesystem::path DatabaseStorage::Path() const {

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "persistence/database_representation.h"
 
 namespace persistence {
 
@@ -32,6 +35,9 @@ class DatabaseStorage {
   // the spells' catalogue fields and every icon rebuilt. No file, or an unreadable one,
   // leaves both tables empty.
   void Load();
+  // The file's records as they are, nothing prepared and no table touched; nullopt when
+  // there is no file, and when it cannot be read (then it is kept aside, as by Load).
+  std::optional<DatabaseRepresentation> Read();
   // Removes the temporary files that saves killed half-way left in the data directory.
   void RemoveUnfinishedSaves();
 

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -25,6 +28,42 @@ constexpr const char* kDeleteAll = "DELETE FROM preferences";
 
 // How long a write waits for another process that holds the database locked.
 constexpr int kBusyTimeoutMs = 1000;
+
+// The first bytes of every SQLite database file.
+constexpr std::string_view kDatabaseHeader{"SQLite format 3\0", 16};
+// The files SQLite keeps beside a database while it writes.
+const std::vector<std::string> kJournals = {"-journal", "-wal", "-shm"};
+
+// Why the existing database file `name` cannot be used as it is, or nullopt when it is
+// sound, missing, or cannot be judged now (held locked by another process, unreadable):
+// only damage the file itself shows counts.
+std::optional<std::string> Damage(const std::string& name) {
+  std::error_code missing;
+  if (!std::filesystem::exists(name, missing)) return std::nullopt;
+  const std::optional<std::string> contents = ReadFile(name);
+  if (!contents) return std::nullopt;
+  // A store is never empty: its table is written when it is made.
+  if (contents->empty()) return "it is empty";
+  if (!std::string_view(*contents).starts_with(kDatabaseHeader)) return "it is not a database";
+  sqlite3* connection = nullptr;
+  std::optional<std::string> damage;
+  if (sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_stmt* check = nullptr;
+    int result = sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &check, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(check);
+    if (result == SQLITE_ROW) {
+      const unsigned char* verdict = sqlite3_column_text(check, 0);
+      const std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
+      if (text != "ok") damage = text;
+    } else if ((result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB) {
+      damage = sqlite3_errmsg(connection);
+    }
+    sqlite3_finalize(check);
+  }
+  sqlite3_close(connection);
+  return damage;
+}
 
 std::string Quoted(std::string_view key) {
   return "\"" + std::string(key) + "\"";
@@ -146,6 +185,17 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     return nullptr;
   }
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(database)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenKeepingDamagedAside(
+    const std::filesystem::path& file) {
+  if (const std::optional<std::string> damage = Damage(file.string())) {
+    const std::optional<std::filesystem::path> aside = KeepAside(file, ".damaged", kJournals);
+    Log::Write("The preference store " + file.string() + " is damaged (" + *damage + ")" +
+               (aside ? ", it is kept as " + aside->string() + " and a fresh one is made."
+                      : " and could not be moved aside."));
+  }
+  return Open(file);
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {

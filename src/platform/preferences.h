@@ -20,6 +20,11 @@ class PreferenceStore {
   // The store in `file`, created with its table when missing. Null (logged) when the
   // file cannot be opened or is not a preference database.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  // Open() as the game does at start: an existing file that is not a sound preference
+  // database (empty, not a database, or failing the database's own check) is kept aside
+  // (KeepAside, tag ".damaged", with its journal) and a fresh store takes its place.
+  static std::unique_ptr<PreferenceStore> OpenKeepingDamagedAside(
+      const std::filesystem::path& file);
   // A store that lives as long as the object (tests and tools). Never null.
   static std::unique_ptr<PreferenceStore> InMemory();
 

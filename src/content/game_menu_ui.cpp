@@ -1,5 +1,6 @@
 #include "content/game_menu_ui.h"
 
+#include "content/settings_ui.h"
 #include "content/widget_builders.h"
 #include "game/game.h"
 #include "game/locator.h"
@@ -19,19 +20,10 @@ using platform::Handle;
 using platform::Rect;
 
 constexpr int kMenuLayer = 50;
-constexpr Rect kMenuArea{440, 130, 400, 430};
+constexpr Rect kMenuArea{440, 96, 400, 500};
 constexpr float kMenuButtonWidth = 320;
 constexpr float kMenuButtonHeight = 58;
 constexpr float kMenuButtonStep = 70;
-
-// A press that reaches the HUD while it exists.
-template <class Action>
-void OnClick(platform::Button& button, ui::UIHandler& hud, Action action) {
-  Handle<ui::UIHandler> handler(&hud);
-  button.onClick.Add([handler, action] {
-    if (ui::UIHandler* h = handler.Get()) action(*h);
-  });
-}
 
 Rect MenuButtonRect(int index) {
   return {kMenuArea.x + (kMenuArea.w - kMenuButtonWidth) / 2,
@@ -39,7 +31,8 @@ Rect MenuButtonRect(int index) {
           kMenuButtonHeight};
 }
 
-platform::Window& BuildMenuWindow(platform::Scene& scene, ui::UIHandler& hud) {
+platform::Window& BuildMenuWindow(platform::Scene& scene, ui::UIHandler& hud,
+                                  platform::Window* settings) {
   GameObject& object = scene.CreateObject("GameMenuWindow");
   auto& window = object.AddComponent<platform::Window>();
   window.rect = kMenuArea;
@@ -53,24 +46,33 @@ platform::Window& BuildMenuWindow(platform::Scene& scene, ui::UIHandler& hud) {
   resume.onClick.Add([self] {
     if (platform::Window* w = self.Get()) w->Hide();
   });
+  if (settings != nullptr) {
+    Handle<platform::Window> settingsWindow(settings);
+    platform::Button& open =
+        AddButton(scene, &object, "SettingsButton", MenuButtonRect(1), "Settings");
+    open.layer = kMenuLayer + 1;
+    open.onClick.Add([settingsWindow] {
+      if (platform::Window* w = settingsWindow.Get()) w->Show();
+    });
+  }
   const LabelledButton music =
-      AddLabelledButton(scene, &object, "MusicButton", MenuButtonRect(1), "", kMenuLayer + 1);
+      AddLabelledButton(scene, &object, "MusicButton", MenuButtonRect(2), "", kMenuLayer + 1);
   hud.toggleBgmText = music.caption;
-  OnClick(*music.button, hud, [](ui::UIHandler& h) { h.ToggleBGM(); });
+  OnPress(*music.button, hud, [](ui::UIHandler& h) { h.ToggleBGM(); });
   const LabelledButton sound =
-      AddLabelledButton(scene, &object, "SoundButton", MenuButtonRect(2), "", kMenuLayer + 1);
+      AddLabelledButton(scene, &object, "SoundButton", MenuButtonRect(3), "", kMenuLayer + 1);
   hud.toggleSFXText = sound.caption;
-  OnClick(*sound.button, hud, [](ui::UIHandler& h) { h.ToggleSFX(); });
+  OnPress(*sound.button, hud, [](ui::UIHandler& h) { h.ToggleSFX(); });
   platform::Button& back =
-      AddButton(scene, &object, "BackToMenuButton", MenuButtonRect(3), "Back to menu");
+      AddButton(scene, &object, "BackToMenuButton", MenuButtonRect(4), "Back to menu");
   back.layer = kMenuLayer + 1;
   back.onClick.Add([self] {
     if (platform::Window* w = self.Get()) w->Hide();
     game::ResetSceneLogic().RetryGame();
   });
-  platform::Button& quit = AddButton(scene, &object, "QuitButton", MenuButtonRect(4), "Quit");
+  platform::Button& quit = AddButton(scene, &object, "QuitButton", MenuButtonRect(5), "Quit");
   quit.layer = kMenuLayer + 1;
-  OnClick(quit, hud, [](ui::UIHandler&) {
+  OnPress(quit, hud, [](ui::UIHandler&) {
     if (game::Game* game = game::Locator::GetGame()) game->QuitGame();
   });
   // Closing the menu lets the game go on unless another window is still open.
@@ -87,7 +89,7 @@ void BuildMenuButton(platform::Scene& scene, ui::UIHandler& hud) {
   platform::Button& button =
       AddButton(scene, scene.FindByName("HUD"), "MenuButton", {358, 22, 76, 44}, "Menu");
   button.layer = 1;
-  OnClick(button, hud, [](ui::UIHandler& h) { h.GameMenuButtonPressed(); });
+  OnPress(button, hud, [](ui::UIHandler& h) { h.GameMenuButtonPressed(); });
 }
 
 // An item closed without equipping or selling it waits in the bag: the character button
@@ -95,17 +97,18 @@ void BuildMenuButton(platform::Scene& scene, ui::UIHandler& hud) {
 void HighlightItemsLeftInTheBag(GameObject& itemWindow, ui::UIHandler& hud) {
   GameObject* close = itemWindow.Find("CloseButton");
   auto* button = close != nullptr ? close->GetComponent<platform::Button>() : nullptr;
-  if (button != nullptr) OnClick(*button, hud, [](ui::UIHandler& h) { h.ShowNewItemAvailable(); });
+  if (button != nullptr) OnPress(*button, hud, [](ui::UIHandler& h) { h.ShowNewItemAvailable(); });
   if (hud.characterButton) {
     if (auto* bag = hud.characterButton->GetComponent<platform::Button>()) {
-      OnClick(*bag, hud, [](ui::UIHandler& h) { h.HideNewItemAvailable(); });
+      OnPress(*bag, hud, [](ui::UIHandler& h) { h.HideNewItemAvailable(); });
     }
   }
 }
 
 // Escape: the item and new-spell windows first (they sit on top), then the tutorial, the
 // game menu, the spell book and the bag, each closed as its own button closes it.
-void BuildWindowKeys(GameObject& logic, ui::UIHandler& hud, game::Game& game) {
+void BuildWindowKeys(GameObject& logic, ui::UIHandler& hud, game::Game& game,
+                     platform::Window& settings) {
   auto& keys = logic.AddComponent<ui::WindowKeys>();
   Handle<ui::UIHandler> handler(&hud);
   auto viaHud = [handler](void (ui::UIHandler::*operation)()) {
@@ -119,6 +122,7 @@ void BuildWindowKeys(GameObject& logic, ui::UIHandler& hud, game::Game& game) {
       if (platform::Window* w = target.Get()) w->Hide();
     };
   };
+  keys.windows.push_back({&settings, hide(&settings)});
   if (auto* items = logic.GetComponent<items::TooltipManager>()) {
     Handle<items::TooltipManager> tooltip(items);
     keys.windows.push_back({items->window, [tooltip] {
@@ -153,12 +157,13 @@ void BuildGameMenuUi(platform::Scene& scene) {
   auto* hud = logic->GetComponent<ui::UIHandler>();
   auto* game = logic->GetComponent<game::Game>();
   if (hud == nullptr || game == nullptr) return;
-  hud->gameMenuUIWindow = &BuildMenuWindow(scene, *hud);
+  platform::Window& settings = BuildSettingsWindow(scene, *logic);
+  hud->gameMenuUIWindow = &BuildMenuWindow(scene, *hud, &settings);
   BuildMenuButton(scene, *hud);
   if (auto* items = logic->GetComponent<items::TooltipManager>(); items && items->window) {
     HighlightItemsLeftInTheBag(items->window->gameObject(), *hud);
   }
-  BuildWindowKeys(*logic, *hud, *game);
+  BuildWindowKeys(*logic, *hud, *game, settings);
 }
 
 }  // namespace content

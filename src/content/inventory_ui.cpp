@@ -153,14 +153,6 @@ platform::Window& BuildBagWindow(Scene& scene, items::Inventory& inventory) {
   return window;
 }
 
-template <class T, class Action>
-void OnClick(platform::Button& button, T& target, Action action) {
-  Handle<T> handle(&target);
-  button.onClick.Add([handle, action] {
-    if (T* t = handle.Get()) action(*t);
-  });
-}
-
 void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip) {
   const Rect area{392, 90, 374, 480};
   GameObject& object = scene.CreateObject("ItemWindow");
@@ -175,13 +167,13 @@ void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip) {
                                     kItemWindowLayer + 1);
   tooltip.description->alignTop = true;
   const float y = area.y + area.h - 68;
-  OnClick(AddButtonOn(scene, object, "EquipButton", {area.x + 16, y, 108, 50}, "Equip",
+  OnPress(AddButtonOn(scene, object, "EquipButton", {area.x + 16, y, 108, 50}, "Equip",
                       kItemWindowLayer + 1),
           tooltip, [](items::TooltipManager& t) { t.EquipItem(); });
-  OnClick(AddButtonOn(scene, object, "SellButton", {area.x + 133, y, 108, 50}, "Sell",
+  OnPress(AddButtonOn(scene, object, "SellButton", {area.x + 133, y, 108, 50}, "Sell",
                       kItemWindowLayer + 1),
           tooltip, [](items::TooltipManager& t) { t.SellItem(); });
-  OnClick(AddButtonOn(scene, object, "CloseButton", {area.x + 250, y, 108, 50}, "Close",
+  OnPress(AddButtonOn(scene, object, "CloseButton", {area.x + 250, y, 108, 50}, "Close",
                       kItemWindowLayer + 1),
           tooltip, [](items::TooltipManager& t) { t.HideToolTip(); });
   window.Hide();
@@ -212,7 +204,7 @@ platform::Window& BuildTutorialSpellWindow(Scene& scene, ui::UIHandler& hud) {
            18, kParchment)
       .layer = kItemWindowLayer + 1;
   Handle<platform::Window> self(&window);
-  OnClick(AddButtonOn(scene, object, "ShowSpellButton", {area.x + 165, area.y + 190, 170, 50},
+  OnPress(AddButtonOn(scene, object, "ShowSpellButton", {area.x + 165, area.y + 190, 170, 50},
                       "Show me", kItemWindowLayer + 1),
           hud, [self](ui::UIHandler& h) {
             if (platform::Window* w = self.Get()) w->Hide();
@@ -239,7 +231,7 @@ void BuildCharacterButton(Scene& scene, items::Inventory& inventory, ui::UIHandl
     image.sprite = isBorder ? "" : "bag";
     image.layer = isBorder ? -1 : 1;
   }
-  OnClick(button, hud, [](ui::UIHandler& h) { h.InventoryButtonPressed(); });
+  OnPress(button, hud, [](ui::UIHandler& h) { h.InventoryButtonPressed(); });
   hud.characterButton = &object;
   const Money money = AddMoney(scene, object, 900, 28, 0);
   inventory.secondaryGoldText = money.gold;

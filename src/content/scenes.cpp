@@ -141,8 +141,9 @@ void BuildUi(Scene& scene) {
 void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
-  runtime.RegisterScene(kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield,
-                                     BuildUi, BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi});
+  runtime.RegisterScene(kGameScene,
+                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
+                         BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi});
 }
 
 }  // namespace content

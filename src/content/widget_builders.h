@@ -4,6 +4,7 @@
 
 #include "platform/color.h"
 #include "platform/game_object.h"
+#include "platform/handle.h"
 #include "platform/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -24,6 +25,15 @@ platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, 
                           bool bold = false);
 platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent, const char* name,
                             platform::Rect rect, std::string caption);
+
+// Runs `action(target)` on every press, while `target` exists.
+template <class T, class Action>
+void OnPress(platform::Button& button, T& target, Action action) {
+  platform::Handle<T> handle(&target);
+  button.onClick.Add([handle, action] {
+    if (T* t = handle.Get()) action(*t);
+  });
+}
 
 // A button whose caption is a label of its own on a child object, for captions that
 // components rewrite (they write labels, not buttons). Both sit on `layer`, the caption

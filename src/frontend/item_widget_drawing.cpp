@@ -6,6 +6,7 @@
 #include "frontend/paint.h"
 #include "items/ui_item_info.h"
 #include "items/ui_item_quality_color.h"
+#include "platform/display_options.h"
 #include "platform/widgets/equip_slot.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/item_slot.h"
@@ -21,9 +22,23 @@ constexpr platform::Color kEmptyText{0.5f, 0.5f, 0.52f, 1};
 constexpr float kFramePixels = 3;
 constexpr float kIconInset = 6;
 constexpr float kDraggedSize = 60;
+constexpr float kLetterTab = 20;
+constexpr SDL_Color kLetterBacking{10, 10, 14, 230};
 
 SDL_FRect Inset(const SDL_FRect& r, float by) {
   return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
+
+// The quality's letter on a dark tab in the slot's lower right corner.
+void DrawQualityLetter(SDL_Renderer* renderer, TextPainter& text, const items::UIItemInfo& item,
+                       const SDL_FRect& area) {
+  const SDL_FRect tab{area.x + area.w - kLetterTab - 3, area.y + area.h - kLetterTab - 3,
+                      kLetterTab, kLetterTab};
+  FillRect(renderer, tab, kLetterBacking);
+  const platform::TextStyle style{items::UIItemQualityColor::GetColor(item.Quality), true};
+  text.Draw({platform::TextRun{std::string(1, items::UIItemQualityColor::GetLetter(item.Quality)),
+                               style}},
+            kLetterTab - 4, platform::TextAlign::kCenter, tab);
 }
 
 // The icon framed in the colour of its quality.
@@ -65,6 +80,10 @@ void DrawSlot(SDL_Renderer* renderer, TextPainter& text, const platform::RecordS
   OutlineRect(renderer, at.area, hovered ? kSlotEdgeHovered : kSlotEdge, 1);
   if (const auto item = slot.RecordAs<items::UIItemInfo>()) {
     DrawFramedItem(renderer, *item, at.area);
+    // Colour alone does not tell every player the quality.
+    if (platform::DisplayOptions::Current().qualityMarks) {
+      DrawQualityLetter(renderer, text, *item, at.area);
+    }
     return;
   }
   const std::string name = EmptySlotName(slot);

@@ -12,6 +12,8 @@ std::optional<platform::Key> KeyOf(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return offset(platform::Key::kAlpha0, key - SDLK_0);
   if (key >= SDLK_a && key <= SDLK_z) return offset(platform::Key::kA, key - SDLK_a);
   if (key == SDLK_KP_0) return platform::Key::kKeypad0;
+  if (key == SDLK_SPACE) return platform::Key::kSpace;
+  if (key == SDLK_UP) return platform::Key::kUpArrow;
   if (key == SDLK_ESCAPE) return platform::Key::kEscape;
   if (key == SDLK_F3) return platform::Key::kF3;
   // SDL numbers the keypad 1 … 9 apart from its 0.

@@ -5,6 +5,8 @@
 
 #include "frontend/canvas.h"
 #include "frontend/key_mapping.h"
+#include "platform/display_options.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace frontend {
@@ -58,7 +60,18 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::ApplyDisplayOptions() {
+  const bool wanted = platform::DisplayOptions::Current().fullscreen;
+  if (wanted == fullscreen_) return;
+  fullscreen_ = wanted;
+  // The desktop's own resolution: the canvas is scaled to it, no video mode changes.
+  if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    platform::Log::Write(std::string("Could not switch fullscreen: ") + SDL_GetError());
+  }
+}
+
 bool Window::PumpEvents(const platform::Scene& scene) {
+  ApplyDisplayOptions();
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {

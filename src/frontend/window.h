@@ -25,7 +25,8 @@ class Window {
   bool vsync() const { return vsync_; }
 
   // Handles the pending events, passing the mouse (in canvas coordinates) to the
-  // widgets of `scene`; false once the window has been closed.
+  // widgets of `scene`; false once the window has been closed. Switches to or from
+  // fullscreen first when the display options ask for it.
   bool PumpEvents(const platform::Scene& scene);
   void Present();
 
@@ -35,10 +36,12 @@ class Window {
 
  private:
   Window() = default;
+  void ApplyDisplayOptions();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool fullscreen_ = false;
   platform::WidgetInput input_;
 };
 

@@ -22,6 +22,24 @@ std::string UIItemQualityColor::GetHexColor(UIItemQuality quality) {
   return "9d9d9dff";
 }
 
+char UIItemQualityColor::GetLetter(UIItemQuality quality) {
+  switch (quality) {
+    case UIItemQuality::Common:
+      return 'C';
+    case UIItemQuality::Uncommon:
+      return 'U';
+    case UIItemQuality::Rare:
+      return 'R';
+    case UIItemQuality::Epic:
+      return 'E';
+    case UIItemQuality::Legendary:
+      return 'L';
+    case UIItemQuality::Poor:
+      break;
+  }
+  return 'P';
+}
+
 platform::Color UIItemQualityColor::GetColor(UIItemQuality quality) {
   return platform::ParseHexColor(GetHexColor(quality)).value_or(platform::Color{});
 }

@@ -14,6 +14,9 @@ class UIItemQualityColor {
   // give the Poor colour "9d9d9dff".
   static std::string GetHexColor(UIItemQuality quality);
   static platform::Color GetColor(UIItemQuality quality);
+  // The letter that marks the quality where colour alone would not tell it: P, C, U, R,
+  // E or L (values outside Common … Legendary read as Poor).
+  static char GetLetter(UIItemQuality quality);
 };
 
 }  // namespace items

@@ -5,6 +5,7 @@
 #include "items/inventory.h"
 #include "items/item_sale.h"
 #include "items/ui_item_quality_color.h"
+#include "platform/display_options.h"
 #include "platform/log.h"
 #include "platform/widgets/modal_box.h"
 #include "ui/number_text.h"
@@ -54,6 +55,8 @@ void UIItemSlot::OnThrowAwayDenied() {
 }
 
 bool UIItemSlot::PrepareTooltipPanel(platform::TooltipPanel& panel) {
+  // The player may turn hover tooltips off in the settings.
+  if (!platform::DisplayOptions::Current().hoverTooltips) return false;
   const ItemRef item = RecordAs<UIItemInfo>();
   PrepareTooltip(panel, item.get());
   return item != nullptr;
@@ -63,8 +66,13 @@ void UIItemSlot::PrepareTooltip(platform::TooltipPanel& panel, const UIItemInfo*
   if (itemInfo == nullptr) return;
   const UIItemInfo& item = *itemInfo;
   panel.SetWidth(static_cast<float>(panel.itemTooltipWidth));
-  panel.AddTitle("<color=#" + UIItemQualityColor::GetHexColor(item.Quality) + ">" + item.Name +
-                 "</color>");
+  // With quality letters on, "[R] " tells the quality without its colour.
+  const std::string mark =
+      platform::DisplayOptions::Current().qualityMarks
+          ? std::string("[") + UIItemQualityColor::GetLetter(item.Quality) + "] "
+          : "";
+  panel.AddTitle("<color=#" + UIItemQualityColor::GetHexColor(item.Quality) + ">" + mark +
+                 item.Name + "</color>");
   panel.AddSpacer();
   panel.AddLineColumn(item.Type, kAttribute);
   if (item.ItemType == 1) {

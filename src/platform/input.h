@@ -8,8 +8,8 @@ namespace platform {
 
 class Clock;
 
-// Keys the game reads: the digits of the main row and of the keypad, the letters, Escape
-// and F3.
+// Keys the game reads: the digits of the main row and of the keypad, the letters, Space,
+// the up arrow, Escape and F3.
 enum class Key : std::uint8_t {
   kAlpha0,
   kAlpha1,
@@ -57,6 +57,8 @@ enum class Key : std::uint8_t {
   kX,
   kY,
   kZ,
+  kSpace,
+  kUpArrow,
   kEscape,
   kF3,
   kCount

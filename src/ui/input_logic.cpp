@@ -9,38 +9,33 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "spells/spell_logic.h"
+#include "ui/key_bindings.h"
 
 namespace ui {
 namespace {
 
 using platform::Key;
 
-struct SlotKeys {
-  Key mainRow;
-  Key keypad;
-};
-
-constexpr std::array<SlotKeys, 6> kSlotKeys{{{Key::kAlpha1, Key::kKeypad1},
-                                             {Key::kAlpha2, Key::kKeypad2},
-                                             {Key::kAlpha3, Key::kKeypad3},
-                                             {Key::kAlpha4, Key::kKeypad4},
-                                             {Key::kAlpha5, Key::kKeypad5},
-                                             {Key::kAlpha6, Key::kKeypad6}}};
+constexpr std::array<Key, 6> kKeypad{Key::kKeypad1, Key::kKeypad2, Key::kKeypad3,
+                                     Key::kKeypad4, Key::kKeypad5, Key::kKeypad6};
 
 }  // namespace
 
 void InputLogic::Update() {
   const platform::Input& input = scene().runtime().input();
-  for (std::size_t i = 0; i < kSlotKeys.size(); ++i) {
-    if (!input.GetKeyDown(kSlotKeys[i].mainRow) && !input.GetKeyDown(kSlotKeys[i].keypad)) {
-      continue;
-    }
+  const auto* bindings = gameObject().GetComponent<KeyBindings>();
+  if (bindings != nullptr && bindings->HoldsKeyboard()) return;
+  for (std::size_t i = 0; i < kKeypad.size(); ++i) {
+    const auto action = static_cast<BoundAction>(i);
+    const Key bound = bindings != nullptr ? bindings->KeyFor(action) : KeyBindings::kDefaults[i];
+    if (!input.GetKeyDown(bound) && !input.GetKeyDown(kKeypad[i])) continue;
     if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
       spellLogic->CastSpellOnPosition(static_cast<int>(i) + 1);
     }
     return;
   }
-  if (input.GetKeyUp(Key::kR)) {
+  // R is left to the action a player put on it.
+  if (input.GetKeyUp(Key::kR) && (bindings == nullptr || !bindings->IsBound(Key::kR))) {
     platform::Log::Write("Reset called");
     game::ResetSceneLogic().RetryGame();
   }

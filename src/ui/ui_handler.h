@@ -40,6 +40,10 @@ class UIHandler : public platform::Component {
   // Preference keys of the sound toggles: 1 on, 0 off, on when absent.
   static constexpr const char* SFX = "SFX";
   static constexpr const char* BGM = "BGM";
+  // Preference keys of the music and effect volumes: 0 … 100, kDefaultVolume when absent.
+  static constexpr const char* BGM_VOLUME = "BGM_VOLUME";
+  static constexpr const char* SFX_VOLUME = "SFX_VOLUME";
+  static constexpr int kDefaultVolume = 80;
   static constexpr float kMessageSeconds = 3;
 
   // Colour of spell names in the loot message.

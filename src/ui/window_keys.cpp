@@ -3,11 +3,17 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "ui/key_bindings.h"
 
 namespace ui {
 
 void WindowKeys::Update() {
-  if (scene().runtime().input().GetKeyDown(platform::Key::kEscape)) Back();
+  const platform::Input& input = scene().runtime().input();
+  const auto* bindings = gameObject().GetComponent<KeyBindings>();
+  if (bindings != nullptr && bindings->HoldsKeyboard()) return;
+  const bool menuKey =
+      bindings != nullptr && input.GetKeyDown(bindings->KeyFor(BoundAction::kMenu));
+  if (input.GetKeyDown(platform::Key::kEscape) || menuKey) Back();
 }
 
 bool WindowKeys::Back() {

@@ -10,9 +10,9 @@
 
 namespace ui {
 
-// Escape on the keyboard (and Start on a gamepad, through Back()): closes the top-most
-// open window the way its own close button does, or, when none is open during a
-// fight, opens the game menu.
+// Escape, or the menu key of the player's KeyBindings on the same object (and Start on
+// a gamepad, through Back()): closes the top-most open window the way its own close
+// button does, or, when none is open during a fight, opens the game menu.
 class WindowKeys : public platform::Component {
  public:
   struct Closable {

@@ -40,6 +40,12 @@ TEST_F(GameMenu, EscapeOpensTheMenuAndClosesTheTopWindowFirst) {
   Press(Key::kEscape);
   EXPECT_TRUE(Menu().IsOpen());
   EXPECT_TRUE(Paused());
+  MenuButton("SettingsButton").Press();
+  ASSERT_TRUE(runtime.scene().FindByName("SettingsWindow"));
+  Press(Key::kEscape);
+  EXPECT_FALSE(runtime.scene().FindByName("SettingsWindow")) << "the settings on top went first";
+  EXPECT_TRUE(Menu().IsOpen());
+  EXPECT_TRUE(Paused());
   Press(Key::kEscape);
   EXPECT_FALSE(Menu().IsOpen());
   EXPECT_FALSE(Paused());

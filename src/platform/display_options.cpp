@@ -1,0 +1,10 @@
+#include "platform/display_options.h"
+
+namespace platform {
+
+DisplayOptions& DisplayOptions::Current() {
+  static DisplayOptions options;
+  return options;
+}
+
+}  // namespace platform

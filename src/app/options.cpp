@@ -87,6 +87,8 @@ const std::vector<OptionSpec>& Table() {
        }},
       Flag("--watch-ads", "with --autoplay and --ad-game-id: watch an ad when no life is left",
            &Options::watchAds),
+      Value("--frame-stats", "FILE", "write what each windowed frame costs to FILE (CSV)",
+            &Options::frameStats),
       Flag("--help", "show this text and exit", &Options::help),
       Flag("--version", "print the version and exit", &Options::version),
   };
@@ -142,6 +144,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   if (options.watchAds && (!options.autoplay || !options.adGameId)) {
     return fail("--watch-ads works only with --autoplay and --ad-game-id");
+  }
+  if (!options.help && options.headless && options.frameStats) {
+    return fail("--frame-stats works only in the window");
   }
   return parsed;
 }

@@ -22,6 +22,8 @@ struct Options {
   // The game identifier at the rewarded-ad service; without one, ads are off.
   std::optional<std::string> adGameId;
   bool watchAds = false;
+  // Where the windowed loop records what each frame cost.
+  std::optional<std::filesystem::path> frameStats;
   bool help = false;
   bool version = false;
 };

@@ -1,23 +1,46 @@
 #include "app/windowed_loop.h"
 
+#include <chrono>
+#include <optional>
+
 #include "app/frame_pacer.h"
+#include "app/frame_stats.h"
 #include "app/run_limits.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 
 namespace app {
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point& mark) {
+  const auto now = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(now - mark).count();
+  mark = now;
+  return ms;
+}
+
+}  // namespace
 
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
                  const FrameHook& afterFrame) {
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
+  std::optional<FrameStats> stats;
+  if (options.frameStats) stats.emplace(*options.frameStats);
+  auto mark = std::chrono::steady_clock::now();
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
     if (afterFrame) afterFrame(runtime);
+    FrameTimes times;
+    times.logic = MillisecondsSince(mark);
     renderer.Draw(runtime.scene(), window.input());
     frontend::TakeRequestedPictures(runtime.scene());
+    times.draw = MillisecondsSince(mark);
     window.Present();
+    times.present = MillisecondsSince(mark);
+    if (stats) stats->Add(times);
     if (!window.vsync()) pacer.SleepRest();
+    mark = std::chrono::steady_clock::now();
   }
 }
 

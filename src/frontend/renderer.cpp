@@ -11,14 +11,20 @@ namespace frontend {
 
 void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovered) {
   DrawFrame(scene, hovered);
-  text_.EndFrame();
+  EndFrame();
 }
 
 void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& input) {
   DrawFrame(scene, input.hovered());
   DrawDraggedSpell(target_, input);
   DrawDraggedItem(target_, input);
+  EndFrame();
+}
+
+void Renderer::EndFrame() {
   text_.EndFrame();
+  // SDL queues draw calls; running them here keeps the drawing's cost inside Draw.
+  SDL_RenderFlush(target_);
 }
 
 void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered) {

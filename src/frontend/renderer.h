@@ -16,7 +16,7 @@ namespace frontend {
 // Draws whole frames of a scene onto a 1280 × 720 canvas target (a window's renderer
 // with that logical size, or an offscreen canvas): the sky, the world objects, the widgets
 // that hang in the playfield, then the canvas widgets. Presenting the frame is up to the
-// owner of the target.
+// owner of the target; the frame is fully drawn on it when Draw returns.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* target,
@@ -31,6 +31,7 @@ class Renderer {
 
  private:
   void DrawFrame(const platform::Scene& scene, const platform::Widget* hovered);
+  void EndFrame();
 
   SDL_Renderer* target_;
   Fonts fonts_;

@@ -45,6 +45,12 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_TRUE(o.watchAds);
 }
 
+TEST(Options, WindowOptionsLandInTheirFields) {
+  const ParsedOptions parsed = Parse({"--frame-stats", "frames.csv"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.frameStats, std::filesystem::path("frames.csv"));
+}
+
 TEST(Options, ValuesMayBeAttachedWithEquals) {
   const ParsedOptions parsed = Parse({"--seconds=3", "--data-dir=a=b"});
   ASSERT_EQ(parsed.error, "");
@@ -91,6 +97,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--ad-game-id", "12345a7"}, "bad value for --ad-game-id"},
       {{"--autoplay", "--watch-ads"}, "--watch-ads works only with --autoplay and --ad-game-id"},
       {{"--ad-game-id", "1234567", "--watch-ads"}, "--watch-ads works only with --autoplay"},
+      {{"--headless", "--frame-stats", "f.csv"}, "--frame-stats works only in the window"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -103,7 +110,7 @@ TEST(Options, UsageListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
   for (const char* entry :
        {"--headless", "--fast", "--seconds S", "--frames N", "--seed N", "--data-dir DIR",
-        "--screenshot FILE", "--ad-game-id ID", "--watch-ads", "--help"}) {
+        "--screenshot FILE", "--ad-game-id ID", "--watch-ads", "--frame-stats FILE", "--help"}) {
     EXPECT_NE(usage.find(entry), std::string::npos) << entry;
   }
 }

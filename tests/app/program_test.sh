@@ -52,6 +52,12 @@ expect "exit status of a windowed run on the dummy video driver" 0 $?
 is_png "$work/window.png"
 expect "a PNG screenshot from the windowed run" 0 $?
 
+SDL_VIDEODRIVER=dummy "$program" --frames 10 --frame-stats "$work/frames.csv" \
+  --data-dir "$work/data" >/dev/null 2>&1
+expect "exit status of a windowed run with frame statistics" 0 $?
+expect "frame rows in the statistics" 10 "$(grep -c '^[0-9]' "$work/frames.csv")"
+expect "summary rows in the statistics" 3 "$(grep -c '^p[0-9]*,' "$work/frames.csv")"
+
 "$program" --headless --fast --frames 3 --screenshot "$work/headless.png" \
   --data-dir "$work/data" >/dev/null 2>&1
 expect "exit status of a headless run with a screenshot" 0 $?

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+// When the program started: taken while its static data is set up, before main().
+std::chrono::steady_clock::time_point ProgramStart();
+
+// The three parts of a windowed frame's work, in milliseconds of wall time.
+struct FrameTimes {
+  double logic = 0;    // events and the game frame
+  double draw = 0;     // drawing the frame
+  double present = 0;  // handing it to the display (waiting for vsync, when on)
+};
+
+// A distribution of milliseconds kept in 0.01 ms bins, so a long session costs no more
+// memory than a short one; percentiles are exact to the bin.
+class MillisecondHistogram {
+ public:
+  static constexpr double kBinMs = 0.01;
+  static constexpr double kMaxMs = 200;  // longer frames count in the last bin
+
+  void Add(double ms);
+  // The smallest bin value that at least `fraction` of the samples do not exceed; 0
+  // when there are none.
+  double Percentile(double fraction) const;
+  std::int64_t count() const { return count_; }
+
+ private:
+  std::vector<std::int32_t> bins_ = std::vector<std::int32_t>(kMaxMs / kBinMs + 1);
+  std::int64_t count_ = 0;
+};
+
+// Records what each windowed frame cost: one CSV row per frame (frame, events and logic,
+// draw, present, in ms), then at the end the p50, p90 and p99 rows of each column, the
+// milliseconds from the program's start (ProgramStart) to its first presented frame, and
+// the peak resident memory. A file that cannot be written is logged and the figures are
+// only kept in memory.
+class FrameStats {
+ public:
+  explicit FrameStats(const std::filesystem::path& file);
+  ~FrameStats();
+  FrameStats(const FrameStats&) = delete;
+  FrameStats& operator=(const FrameStats&) = delete;
+
+  void Add(const FrameTimes& times);
+  // The percentile of each column over the frames so far.
+  FrameTimes Percentile(double fraction) const;
+
+ private:
+  std::ofstream out_;
+  std::optional<double> startMs_;
+  std::int64_t frames_ = 0;
+  std::array<MillisecondHistogram, 3> columns_;
+};
+
+}  // namespace app

@@ -38,10 +38,12 @@ int main(int argc, char** argv) {
   }
   app::CatchInterrupts();
 
+  // The data directory comes first: its preferences hold the renderer setting.
+  app::SetUpDataDirectory(options);
   std::unique_ptr<frontend::Window> window;
   if (!options.headless) {
     std::string failure;
-    window = frontend::Window::Open(failure);
+    window = frontend::Window::Open(app::ChosenRenderer(options), failure);
     if (!window) {
       std::cerr << "wavebound: " << failure << "\n";
       return 1;
@@ -50,7 +52,6 @@ int main(int argc, char** argv) {
   // The first line of every run's log names the release that wrote it.
   platform::Log::Write("Wavebound " + std::string(platform::Version()) + " starting");
   if (options.seed) platform::Random::Seed(*options.seed);
-  app::SetUpDataDirectory(options);
   if (options.adGameId) content::SetAdGameId(*options.adGameId);
 
   int status = 0;

@@ -87,6 +87,11 @@ const std::vector<OptionSpec>& Table() {
        }},
       Flag("--watch-ads", "with --autoplay and --ad-game-id: watch an ad when no life is left",
            &Options::watchAds),
+      {"--renderer", "KIND", "draw the window with the 'accelerated' or the 'software' renderer",
+       [](Options& options, std::string_view text) {
+         options.renderer = frontend::ReadRendererKind(text);
+         return options.renderer.has_value();
+       }},
       Value("--frame-stats", "FILE", "write what each windowed frame costs to FILE (CSV)",
             &Options::frameStats),
       Flag("--help", "show this text and exit", &Options::help),
@@ -145,8 +150,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (options.watchAds && (!options.autoplay || !options.adGameId)) {
     return fail("--watch-ads works only with --autoplay and --ad-game-id");
   }
-  if (!options.help && options.headless && options.frameStats) {
-    return fail("--frame-stats works only in the window");
+  if (!options.help && options.headless && (options.renderer || options.frameStats)) {
+    return fail("--renderer and --frame-stats work only in the window");
   }
   return parsed;
 }

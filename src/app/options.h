@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/renderer_kind.h"
+
 namespace app {
 
 // What the command line of `wavebound` asks for.
@@ -22,6 +24,8 @@ struct Options {
   // The game identifier at the rewarded-ad service; without one, ads are off.
   std::optional<std::string> adGameId;
   bool watchAds = false;
+  // The window's renderer; without it, the stored setting, else accelerated.
+  std::optional<frontend::RendererKind> renderer;
   // Where the windowed loop records what each frame cost.
   std::optional<std::filesystem::path> frameStats;
   bool help = false;

@@ -8,6 +8,7 @@
 #include "app/run_limits.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
+#include "platform/preferences.h"
 
 namespace app {
 namespace {
@@ -21,6 +22,12 @@ double MillisecondsSince(std::chrono::steady_clock::time_point& mark) {
 
 }  // namespace
 
+frontend::RendererKind ChosenRenderer(const Options& options) {
+  if (options.renderer) return *options.renderer;
+  return frontend::ReadRendererKind(platform::Preferences::GetString(frontend::kRendererSetting))
+      .value_or(frontend::RendererKind::kAccelerated);
+}
+
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
                  const FrameHook& afterFrame) {
   frontend::Renderer renderer(window.renderer());
@@ -33,13 +40,17 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
     if (afterFrame) afterFrame(runtime);
     FrameTimes times;
     times.logic = MillisecondsSince(mark);
-    renderer.Draw(runtime.scene(), window.input());
-    frontend::TakeRequestedPictures(runtime.scene());
-    times.draw = MillisecondsSince(mark);
-    window.Present();
-    times.present = MillisecondsSince(mark);
-    if (stats) stats->Add(times);
-    if (!window.vsync()) pacer.SleepRest();
+    // A minimised window draws nothing; the loop then sleeps out its frames.
+    const bool drawn = window.shown();
+    if (drawn) {
+      renderer.Draw(runtime.scene(), window.input());
+      frontend::TakeRequestedPictures(runtime.scene());
+      times.draw = MillisecondsSince(mark);
+      window.Present();
+      times.present = MillisecondsSince(mark);
+      if (stats) stats->Add(times);
+    }
+    if (!drawn || !window.vsync()) pacer.SleepRest();
     mark = std::chrono::steady_clock::now();
   }
 }

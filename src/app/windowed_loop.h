@@ -7,9 +7,12 @@
 
 namespace app {
 
+// The renderer the window uses: --renderer, else the stored setting, else accelerated.
+frontend::RendererKind ChosenRenderer(const Options& options);
+
 // Runs real-time frames in the window, drawing each one, until the window is closed or
 // ShouldStop. Frames are paced by vsync, or to about 60 per second by sleeping without
-// it. With --frame-stats each drawn frame's cost is
+// it (and while the window is minimised). With --frame-stats each drawn frame's cost is
 // recorded (frame_stats.h).
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
                  const FrameHook& afterFrame = {});

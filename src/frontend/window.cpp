@@ -22,9 +22,27 @@ bool DisplayReachable() {
   return driver != nullptr && std::string_view(driver) == "dummy";
 }
 
+// Without this hint SDL's software renderer first tries to show its pixels through a GL
+// texture, which loads the GL driver: most of a software window's memory and start-up.
+void UseSoftwareFramebuffer() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind kind) {
+  if (kind == RendererKind::kAccelerated) {
+    SDL_Renderer* accelerated =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (accelerated != nullptr) return accelerated;
+    platform::Log::Write(std::string("No accelerated renderer (") + SDL_GetError() +
+                         "), so the window is drawn in software.");
+  }
+  UseSoftwareFramebuffer();
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(std::string& failure) {
+std::unique_ptr<Window> Window::Open(RendererKind kind, std::string& failure) {
   // The program catches Ctrl-C itself, for the headless and the windowed loop alike.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!DisplayReachable() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -38,18 +56,15 @@ std::unique_ptr<Window> Window::Open(std::string& failure) {
     failure = std::string("could not open a window: ") + SDL_GetError();
     return nullptr;
   }
-  window->renderer_ =
-      SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (window->renderer_ == nullptr) {
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  window->renderer_ = CreateRenderer(window->window_, kind);
   if (window->renderer_ == nullptr) {
     failure = std::string("could not create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info;
-  window->vsync_ = SDL_GetRendererInfo(window->renderer_, &info) == 0 &&
-                   (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(window->renderer_, &info) != 0) info.flags = 0;
+  window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  window->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(window->renderer_, kCanvasWidth, kCanvasHeight);
   return window;
 }
@@ -102,6 +117,10 @@ bool Window::PumpEvents(const platform::Scene& scene) {
     }
   }
   return open;
+}
+
+bool Window::shown() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void Window::Present() {

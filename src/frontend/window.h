@@ -5,17 +5,18 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/renderer_kind.h"
 #include "platform/scene.h"
 #include "platform/widgets/widget_input.h"
 
 namespace frontend {
 
 // The desktop window "Wavebound": resizable, showing the 1280 × 720 canvas scaled to
-// fit, drawn by a vsync renderer (or the software renderer where there is none).
+// fit, drawn by the renderer of the chosen kind (with vsync where the renderer has it).
 class Window {
  public:
   // Null when there is no window to be had; `failure` then holds one line saying why.
-  static std::unique_ptr<Window> Open(std::string& failure);
+  static std::unique_ptr<Window> Open(RendererKind kind, std::string& failure);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -23,6 +24,10 @@ class Window {
   SDL_Renderer* renderer() const { return renderer_; }
   // Whether presenting waits for the display, so the loop needs no pacing of its own.
   bool vsync() const { return vsync_; }
+  // Whether the renderer in use is SDL's software renderer (chosen, or the fallback).
+  bool software() const { return software_; }
+  // False while the window is minimised or hidden: nothing drawn would be seen.
+  bool shown() const;
 
   // Handles the pending events, passing the mouse (in canvas coordinates) to the
   // widgets of `scene`; false once the window has been closed. Switches to or from
@@ -42,6 +47,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
   bool fullscreen_ = false;
+  bool software_ = false;
   platform::WidgetInput input_;
 };
 

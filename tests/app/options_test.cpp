@@ -46,9 +46,12 @@ TEST(Options, EveryOptionLandsInItsField) {
 }
 
 TEST(Options, WindowOptionsLandInTheirFields) {
-  const ParsedOptions parsed = Parse({"--frame-stats", "frames.csv"});
+  const ParsedOptions parsed = Parse({"--frame-stats", "frames.csv", "--renderer", "software"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.frameStats, std::filesystem::path("frames.csv"));
+  EXPECT_EQ(parsed.options.renderer, frontend::RendererKind::kSoftware);
+  EXPECT_EQ(Parse({"--renderer=accelerated"}).options.renderer,
+            frontend::RendererKind::kAccelerated);
 }
 
 TEST(Options, ValuesMayBeAttachedWithEquals) {
@@ -97,7 +100,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--ad-game-id", "12345a7"}, "bad value for --ad-game-id"},
       {{"--autoplay", "--watch-ads"}, "--watch-ads works only with --autoplay and --ad-game-id"},
       {{"--ad-game-id", "1234567", "--watch-ads"}, "--watch-ads works only with --autoplay"},
-      {{"--headless", "--frame-stats", "f.csv"}, "--frame-stats works only in the window"},
+      {{"--headless", "--frame-stats", "f.csv"}, "--frame-stats work only in the window"},
+      {{"--headless", "--renderer", "software"}, "--renderer and --frame-stats work only"},
+      {{"--renderer", "gl"}, "bad value for --renderer: 'gl'"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -108,9 +113,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 
 TEST(Options, UsageListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
-  for (const char* entry :
-       {"--headless", "--fast", "--seconds S", "--frames N", "--seed N", "--data-dir DIR",
-        "--screenshot FILE", "--ad-game-id ID", "--watch-ads", "--frame-stats FILE", "--help"}) {
+  for (const char* entry : {"--headless", "--fast", "--seconds S", "--frames N", "--seed N",
+                            "--data-dir DIR", "--screenshot FILE", "--ad-game-id ID", "--watch-ads",
+                            "--frame-stats FILE", "--renderer KIND", "--help"}) {
     EXPECT_NE(usage.find(entry), std::string::npos) << entry;
   }
 }

@@ -11,6 +11,7 @@
 #include "persistence/database_representation.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "spells/custom_invoker.h"
 #include "spells/spell.h"
 #include "spells/spell_logic.h"
@@ -70,6 +71,8 @@ bool DatabaseStorage::Save() {
                " could not be made: " + error.message());
     return false;
   }
+  // The file never gets ahead of the preferences written before it (gold, level).
+  platform::Preferences::CommitHeldWrites();
   return platform::WriteFileAtomic(path, representation.ToJson());
 }
 

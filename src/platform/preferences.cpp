@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -25,6 +26,10 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
+
+// A killed process loses nothing committed in WAL mode even without a sync per commit;
+// only a power cut could take the last commits, and never leaves the database damaged.
+constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
 // How long a write waits for another process that holds the database locked.
 constexpr int kBusyTimeoutMs = 1000;
@@ -99,8 +104,12 @@ struct PreferenceStore::Database {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  // Whether writes gather in one transaction until CommitHeld (PreferenceStore::HoldWrites).
+  bool holding = false;
+  std::int64_t commits = 0;
 
   ~Database() {
+    CommitHeld();
     for (sqlite3_stmt* statement : {select, upsert, remove, removeAll}) sqlite3_finalize(statement);
     sqlite3_close(connection);
   }
@@ -117,6 +126,7 @@ struct PreferenceStore::Database {
     database->connection = connection;
     if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     if (opened != SQLITE_OK ||
+        sqlite3_exec(connection, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
         !database->Prepare(kSelect, &database->select) ||
         !database->Prepare(kUpsert, &database->upsert) ||
@@ -154,8 +164,31 @@ struct PreferenceStore::Database {
   // Runs a writing statement whose values are bound to its end; logs `failure` with the
   // reason when it does not get there.
   void Finish(sqlite3_stmt* statement, int bound, const std::string& failure) {
-    if (bound == SQLITE_OK && sqlite3_step(statement) == SQLITE_DONE) return;
+    if (bound == SQLITE_OK && Open() && sqlite3_step(statement) == SQLITE_DONE) {
+      if (InAutocommit()) ++commits;
+      return;
+    }
     Log::Write(failure + ": " + Error() + ".");
+  }
+
+  bool InAutocommit() const { return sqlite3_get_autocommit(connection) != 0; }
+
+  // Opens the transaction that held writes gather in, when they are held and none is
+  // open yet; false when it cannot be opened.
+  bool Open() {
+    if (!holding || !InAutocommit()) return true;
+    return sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
+  // Commits the gathered writes, if any. A commit that fails is logged and the writes
+  // stay gathered for the next one.
+  void CommitHeld() {
+    if (connection == nullptr || InAutocommit()) return;
+    if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      ++commits;
+      return;
+    }
+    Log::Write("Could not commit the preferences: " + Error() + ".");
   }
 
   // Stores a value under `key`; `bindValue` binds it to parameter 2 of `upsert`.
@@ -278,6 +311,19 @@ void PreferenceStore::DeleteAll() {
   database_->Finish(database_->removeAll, SQLITE_OK, "Could not delete all preferences");
 }
 
+void PreferenceStore::HoldWrites(bool hold) {
+  if (!hold) database_->CommitHeld();
+  database_->holding = hold;
+}
+
+void PreferenceStore::CommitHeldWrites() {
+  database_->CommitHeld();
+}
+
+std::int64_t PreferenceStore::commits() const {
+  return database_->commits;
+}
+
 namespace {
 
 std::unique_ptr<PreferenceStore>& SharedStore() {
@@ -329,6 +375,12 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 void Preferences::DeleteAll() {
   Store().DeleteAll();
+}
+void Preferences::HoldWrites(bool hold) {
+  Store().HoldWrites(hold);
+}
+void Preferences::CommitHeldWrites() {
+  Store().CommitHeldWrites();
 }
 
 }  // namespace platform

@@ -11,9 +11,12 @@ namespace platform {
 // Integer, real and text values under text keys, kept in an SQLite database.
 //
 // A key holds one value of one kind; reading it as another kind (or reading a missing
-// key) gives the caller's default. Every write is a single statement that is on disk
-// when it returns, so nothing the game stores is lost to a crash. A failing database
-// call is logged and the operation returns the default or does nothing.
+// key) gives the caller's default. A write is committed when it returns, unless writes
+// are held: the runtime holds them during each frame, so all the writes of a frame
+// commit together at its end, before the next frame starts (and before the save file
+// is written). The database is in WAL mode, where a commit is safe
+// against a killed process without waiting for the disk. A failing database call is
+// logged and the operation returns the default or does nothing.
 // Used from the main thread.
 class PreferenceStore {
  public:
@@ -45,6 +48,15 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // With `hold`, later writes gather in one transaction (reads see them at once);
+  // without it, what was gathered is committed and each write commits on its own again.
+  void HoldWrites(bool hold);
+  // Commits what was gathered so far and goes on holding.
+  void CommitHeldWrites();
+  // How many commits this store has made: one per write that was not held, one per
+  // commit of held writes.
+  std::int64_t commits() const;
+
  private:
   struct Database;
   explicit PreferenceStore(std::unique_ptr<Database> database);
@@ -67,6 +79,8 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  static void HoldWrites(bool hold);
+  static void CommitHeldWrites();
 
   // Replaces the process-wide store; null goes back to a fresh in-memory one.
   static void Use(std::unique_ptr<PreferenceStore> store);

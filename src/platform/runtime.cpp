@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/log.h"
+#include "platform/preferences.h"
 
 namespace platform {
 
@@ -16,7 +17,21 @@ Runtime::~Runtime() {
   scene_.reset();
 }
 
+namespace {
+
+// Holds the preference writes of one frame, to commit them together when it ends.
+class FrameWrites {
+ public:
+  FrameWrites() { Preferences::HoldWrites(true); }
+  ~FrameWrites() { Preferences::HoldWrites(false); }
+  FrameWrites(const FrameWrites&) = delete;
+  FrameWrites& operator=(const FrameWrites&) = delete;
+};
+
+}  // namespace
+
 void Runtime::Frame(double realSeconds) {
+  const FrameWrites writes;
   clock_.Advance(realSeconds);
   scene_->Frame();
   if (!pending_) return;

@@ -82,7 +82,9 @@ class DataDirectorySetupTest : public testing::Test {
     std::vector<std::string> kept;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with("preferences.db.damaged-") && !name.ends_with("-journal")) {
+      const bool journal =
+          name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm");
+      if (name.starts_with("preferences.db.damaged-") && !journal) {
         kept.push_back(*platform::ReadFile(entry.path()));
       }
     }

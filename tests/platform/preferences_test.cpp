@@ -150,8 +150,12 @@ TEST_F(PreferenceStoreTest, FailingDatabaseCallsAreLoggedAndGiveTheDefault) {
   std::unique_ptr<PreferenceStore> opened = PreferenceStore::Open(file);
   ASSERT_NE(opened, nullptr);
   opened->SetInt("kept", 1);
-  // Damage the database header under the open store.
-  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(100, '!');
+  // Damage the database, its write-ahead log and its index under the open store.
+  for (const fs::path& part :
+       {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")}) {
+    std::fstream(part, std::ios::in | std::ios::out | std::ios::binary)
+        << std::string(fs::file_size(part), '!');
+  }
 
   Log::BeginCapture();
   EXPECT_EQ(opened->GetInt("kept", 7), 7);

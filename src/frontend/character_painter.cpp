@@ -4,6 +4,7 @@
 
 #include "frontend/paint.h"
 #include "frontend/polygon_paint.h"
+#include "frontend/texture_cache.h"
 
 namespace frontend {
 namespace {
@@ -27,9 +28,29 @@ platform::Color Blend(const platform::Color& a, const platform::Color& b, float 
 
 CharacterPainter::CharacterPainter(SDL_Renderer* renderer, const CharacterPlacement& placement)
     : renderer_(renderer),
+      spans_(TextureCache::For(renderer) != nullptr ? TextureCache::For(renderer)->Spans()
+                                                    : nullptr),
       placement_(placement),
       outline_(std::clamp(kOutlineUnits * placement.pixelsPerUnit, kMinOutlinePixels,
                           kMaxOutlinePixels)) {}
+
+CharacterPainter::~CharacterPainter() {
+  if (spans_ != nullptr) spans_->Flush();
+}
+
+void CharacterPainter::Fill(const CanvasPolygon& polygon, SDL_Color color) const {
+  if (spans_ != nullptr)
+    spans_->Fill(polygon, color);
+  else
+    FillPolygon(renderer_, polygon, color);
+}
+
+void CharacterPainter::FillShaded(const CanvasPolygon& polygon, SDL_Color color) const {
+  if (spans_ != nullptr)
+    spans_->FillShaded(polygon, color);
+  else
+    FillShadedPolygon(renderer_, polygon, color);
+}
 
 SDL_FPoint CharacterPainter::ToCanvas(platform::Vec2 p) const {
   return {placement_.feet.x + placement_.facing * p.x * placement_.pixelsPerUnit,
@@ -54,18 +75,19 @@ void CharacterPainter::Merged(const std::vector<Shape>& shapes, const platform::
   for (const Shape& shape : shapes) polygons.push_back(OnCanvas(shape));
   const SDL_Color fill = Shade(ToSdlColor(color), shade);
   for (const CanvasPolygon& polygon : polygons)
-    FillPolygon(renderer_, Grow(polygon, outline_), Shade(fill, kOutlineShade));
-  for (const CanvasPolygon& polygon : polygons) FillShadedPolygon(renderer_, polygon, fill);
+    Fill(Grow(polygon, outline_), Shade(fill, kOutlineShade));
+  for (const CanvasPolygon& polygon : polygons) FillShaded(polygon, fill);
 }
 
 void CharacterPainter::Flat(const Shape& shape, const platform::Color& color, float alpha) const {
   platform::Color c = color;
   c.a *= alpha;
-  FillPolygon(renderer_, OnCanvas(shape), ToSdlColor(c));
+  Fill(OnCanvas(shape), ToSdlColor(c));
 }
 
 void CharacterPainter::Glow(platform::Vec2 at, float radius, const platform::Color& color,
                             float strength) const {
+  if (spans_ != nullptr) spans_->Flush();
   FillGlow(renderer_, ToCanvas(at), radius * placement_.pixelsPerUnit, ToSdlColor(color), strength);
 }
 

@@ -6,6 +6,7 @@
 
 #include "frontend/polygon_paint.h"
 #include "frontend/rig_shapes.h"
+#include "frontend/span_canvas.h"
 #include "platform/color.h"
 
 namespace frontend {
@@ -23,9 +24,12 @@ struct CharacterPlacement {
 
 // Draws rig parts given in character space onto the canvas, mirrored for characters
 // that face left: outlined parts lit from above, flat marks, and glows.
+// On a target with a SpanCanvas (texture_cache.h) the parts are filled into it and reach
+// the frame when the painter goes, or before a glow, which lights what lies under it.
 class CharacterPainter {
  public:
   CharacterPainter(SDL_Renderer* renderer, const CharacterPlacement& placement);
+  ~CharacterPainter();
 
   // A part with a darker outline; `shade` below 1 darkens it (far limbs).
   void Part(const Shape& shape, const platform::Color& color, float shade = 1) const;
@@ -42,7 +46,11 @@ class CharacterPainter {
  private:
   CanvasPolygon OnCanvas(const Shape& shape) const;
 
+  void Fill(const CanvasPolygon& polygon, SDL_Color color) const;
+  void FillShaded(const CanvasPolygon& polygon, SDL_Color color) const;
+
   SDL_Renderer* renderer_;
+  SpanCanvas* spans_;
   CharacterPlacement placement_;
   float outline_;
 };

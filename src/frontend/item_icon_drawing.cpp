@@ -8,6 +8,7 @@
 #include "frontend/garment_drawing.h"
 #include "frontend/paint.h"
 #include "frontend/rig_shapes.h"
+#include "frontend/texture_cache.h"
 #include "frontend/weapon_drawing.h"
 #include "frontend/worn_look.h"
 
@@ -115,24 +116,7 @@ void DrawRing(SDL_Renderer* renderer, const SDL_FRect& box) {
   painter.Part(Ellipse({0, 0.72f}, 0.22f, 0.22f), kGem);
 }
 
-}  // namespace
-
-void DrawPouch(SDL_Renderer* renderer, const SDL_FRect& box) {
-  const CharacterPainter painter = Painter(renderer, box, {0.5f, 0.9f}, 2.2f);
-  painter.Part(Ellipse({0, 0.7f}, 0.75f, 0.7f), kLeather);
-  painter.Part(
-      Turned({0, 1.35f}, 0, {{-0.35f, 0.3f}, {0.35f, 0.3f}, {0.2f, -0.05f}, {-0.2f, -0.05f}}),
-      kLeather);
-  painter.Part(Capsule({-0.28f, 1.33f}, {0.28f, 1.33f}, 0.07f, 0.07f), kCord);
-}
-
-void DrawCoin(SDL_Renderer* renderer, const SDL_FRect& box, const Color& color) {
-  const CharacterPainter painter = Painter(renderer, box, {0.5f, 0.5f}, 2.3f);
-  painter.Part(Ellipse({0, 0}, 1, 1), color);
-  painter.Flat(Ellipse({-0.25f, 0.3f}, 0.3f, 0.22f), Color{1, 1, 1}, 0.55f);
-}
-
-void DrawItemIcon(SDL_Renderer* renderer, const platform::Icon& icon, const SDL_FRect& box) {
+void PaintItemIcon(SDL_Renderer* renderer, const platform::Icon& icon, const SDL_FRect& box) {
   SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
                 static_cast<int>(box.h)};
   SDL_RenderSetClipRect(renderer, &clip);
@@ -157,6 +141,31 @@ void DrawItemIcon(SDL_Renderer* renderer, const platform::Icon& icon, const SDL_
     DrawArmourIcon(renderer, icon, box);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
+void DrawItemIcon(SDL_Renderer* renderer, const platform::Icon& icon, const SDL_FRect& box) {
+  // An icon's pictures are the item's, so its id and type decide its pixels.
+  const std::string key = "item icon " + icon.id + "/" + icon.type + " " + SizeKey(box);
+  DrawCached(renderer, key, box, [&icon, &box](SDL_Renderer* target, SDL_FPoint origin) {
+    PaintItemIcon(target, icon, {origin.x, origin.y, box.w, box.h});
+  });
+}
+
+void DrawPouch(SDL_Renderer* renderer, const SDL_FRect& box) {
+  const CharacterPainter painter = Painter(renderer, box, {0.5f, 0.9f}, 2.2f);
+  painter.Part(Ellipse({0, 0.7f}, 0.75f, 0.7f), kLeather);
+  painter.Part(
+      Turned({0, 1.35f}, 0, {{-0.35f, 0.3f}, {0.35f, 0.3f}, {0.2f, -0.05f}, {-0.2f, -0.05f}}),
+      kLeather);
+  painter.Part(Capsule({-0.28f, 1.33f}, {0.28f, 1.33f}, 0.07f, 0.07f), kCord);
+}
+
+void DrawCoin(SDL_Renderer* renderer, const SDL_FRect& box, const Color& color) {
+  const CharacterPainter painter = Painter(renderer, box, {0.5f, 0.5f}, 2.3f);
+  painter.Part(Ellipse({0, 0}, 1, 1), color);
+  painter.Flat(Ellipse({-0.25f, 0.3f}, 0.3f, 0.22f), Color{1, 1, 1}, 0.55f);
 }
 
 }  // namespace frontend

@@ -25,10 +25,15 @@ SDL_Color Faded(SDL_Color color, float opacity) {
   return {color.r, color.g, color.b, Channel(color.a / 255.0f * opacity)};
 }
 
+SDL_BlendMode BlendFor(SDL_Color color) {
+  return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_RenderFillRectF(renderer, &rect);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color, float thickness) {
@@ -40,9 +45,10 @@ void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color,
       {rect.x, rect.y + t, t, rect.h - 2 * t},
       {rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t},
   };
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   SDL_RenderFillRectsF(renderer, edges, 4);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void FillVerticalGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color top,

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "frontend/paint.h"
+#include "frontend/texture_cache.h"
 
 namespace frontend {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kTopLight = 1.22f;
 constexpr float kBottomShade = 0.72f;
 constexpr float kMaxMiter = 2.5f;
 constexpr int kGlowSegments = 28;
+constexpr int kGlowSprite = 256;
 
 SDL_FPoint Centroid(const CanvasPolygon& polygon) {
   SDL_FPoint c{0, 0};
@@ -63,24 +65,55 @@ SDL_FPoint OutwardNormal(SDL_FPoint a, SDL_FPoint b, float winding) {
   return {winding * dy / length, -winding * dx / length};
 }
 
+// A white disc whose alpha falls linearly from full at the centre to nothing at the rim,
+// the same falloff as the fan of triangles it stands for; null without a cache.
+SDL_Texture* GlowSprite(SDL_Renderer* renderer) {
+  TextureCache* cache = TextureCache::For(renderer);
+  if (cache == nullptr) return nullptr;
+  SDL_Texture* sprite =
+      cache->FromPixels("glow", kGlowSprite, kGlowSprite, [](SDL_Surface* surface) {
+        const float half = kGlowSprite / 2.0f;
+        for (int y = 0; y < kGlowSprite; ++y) {
+          auto* row =
+              reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+          for (int x = 0; x < kGlowSprite; ++x) {
+            const float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+            const auto a = static_cast<Uint32>(std::lround(std::max(0.0f, 1 - d) * 255));
+            row[x] = (a << 24) | 0xffffffu;
+          }
+        }
+      });
+  if (sprite != nullptr) SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_ADD);
+  return sprite;
+}
+
 }  // namespace
 
 void FillPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
   FillFan(renderer, polygon, [color](SDL_FPoint) { return color; });
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+VerticalShading::VerticalShading(const CanvasPolygon& polygon, SDL_Color color) : color_(color) {
+  if (polygon.empty()) return;
+  const auto [low, high] = std::minmax_element(
+      polygon.begin(), polygon.end(), [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
+  top_ = low->y;
+  span_ = std::max(high->y - top_, 1.0f);
+}
+
+SDL_Color VerticalShading::At(float y) const {
+  const float t = (y - top_) / span_;
+  return Shade(color_, kTopLight + (kBottomShade - kTopLight) * t);
 }
 
 void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
   if (polygon.empty()) return;
-  const auto [low, high] = std::minmax_element(
-      polygon.begin(), polygon.end(), [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
-  const float top = low->y;
-  const float span = std::max(high->y - top, 1.0f);
+  const VerticalShading shading(polygon, color);
+  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
+  FillFan(renderer, polygon, [&shading](SDL_FPoint p) { return shading.At(p.y); });
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  FillFan(renderer, polygon, [&](SDL_FPoint p) {
-    const float t = (p.y - top) / span;
-    return Shade(color, kTopLight + (kBottomShade - kTopLight) * t);
-  });
 }
 
 CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
@@ -107,13 +140,19 @@ CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
 void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color color,
               float strength) {
   if (radius <= 0 || strength <= 0) return;
+  const auto inner = static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255);
+  if (SDL_Texture* sprite = GlowSprite(renderer)) {
+    SDL_SetTextureColorMod(sprite, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sprite, inner);
+    const SDL_FRect where{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    SDL_RenderCopyF(renderer, sprite, nullptr, &where);
+    return;
+  }
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(kGlowSegments + 1);
-  SDL_Color inner = color;
-  inner.a = static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255);
   SDL_Color outer = color;
   outer.a = 0;
-  vertices.push_back({centre, inner, {0, 0}});
+  vertices.push_back({centre, {color.r, color.g, color.b, inner}, {0, 0}});
   for (int i = 0; i < kGlowSegments; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * i / kGlowSegments;
     vertices.push_back({{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)},

@@ -13,6 +13,19 @@ using CanvasPolygon = std::vector<SDL_FPoint>;
 // One colour all over (its alpha blends).
 void FillPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color);
 
+// The colours of FillShadedPolygon: `color` brightened at the polygon's top edge, darkened
+// at its bottom, linear in between.
+class VerticalShading {
+ public:
+  VerticalShading(const CanvasPolygon& polygon, SDL_Color color);
+  SDL_Color At(float y) const;
+
+ private:
+  SDL_Color color_;
+  float top_ = 0;
+  float span_ = 1;
+};
+
 // Lit from above: `color` brightened at the top of the polygon and darkened at its
 // bottom, so a part reads as rounded.
 void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color);

@@ -23,13 +23,13 @@ void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& i
 
 void Renderer::EndFrame() {
   text_.EndFrame();
+  cache_.EndFrame();
   // SDL queues draw calls; running them here keeps the drawing's cost inside Draw.
   SDL_RenderFlush(target_);
 }
 
 void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered) {
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
+  // The sky covers the whole canvas, so the frame needs no clearing first.
   DrawSky(target_);
   DrawWorld(target_, scene, problems_);
   DrawSpellEffects(target_, scene);

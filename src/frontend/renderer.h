@@ -7,6 +7,7 @@
 #include "frontend/fonts.h"
 #include "frontend/once_log.h"
 #include "frontend/text_painter.h"
+#include "frontend/texture_cache.h"
 #include "platform/scene.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_input.h"
@@ -21,7 +22,7 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer* target,
                     const std::filesystem::path& fontDirectory = kSystemFontDirectory)
-      : target_(target), fonts_(fontDirectory), text_(target, fonts_) {}
+      : target_(target), cache_(target), fonts_(fontDirectory), text_(target, fonts_) {}
 
   // `hovered` is the widget under the pointer, drawn highlighted where its kind shows it.
   void Draw(const platform::Scene& scene, const platform::Widget* hovered = nullptr);
@@ -34,6 +35,7 @@ class Renderer {
   void EndFrame();
 
   SDL_Renderer* target_;
+  TextureCache cache_;
   Fonts fonts_;
   TextPainter text_;
   OnceLog problems_;

@@ -8,6 +8,7 @@
 #include "frontend/paint.h"
 #include "frontend/polygon_paint.h"
 #include "frontend/spell_paint.h"
+#include "frontend/texture_cache.h"
 
 namespace frontend {
 namespace {
@@ -252,8 +253,17 @@ void DrawSpellIcon(SDL_Renderer* renderer, const std::string& icon, const SDL_FR
   static const Recipe unknown{{84, 84, 90, 255}, {40, 40, 46, 255}, Unknown};
   auto it = Recipes().find(icon);
   const Recipe& recipe = it != Recipes().end() ? it->second : unknown;
-  FillVerticalGradient(renderer, square, Faded(recipe.top, opacity), Faded(recipe.bottom, opacity));
-  recipe.glyph(Pen(renderer, square, opacity));
+  const auto paint = [&recipe, &square, opacity](SDL_Renderer* target, SDL_FPoint origin) {
+    const SDL_FRect at{origin.x, origin.y, square.w, square.h};
+    FillVerticalGradient(target, at, Faded(recipe.top, opacity), Faded(recipe.bottom, opacity));
+    recipe.glyph(Pen(target, at, opacity));
+  };
+  // Fading icons change every frame, so only whole ones are kept.
+  if (opacity < 1) {
+    paint(renderer, {square.x, square.y});
+    return;
+  }
+  DrawCached(renderer, "spell icon " + icon + " " + SizeKey(square), square, paint);
 }
 
 }  // namespace frontend

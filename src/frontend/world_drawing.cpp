@@ -12,6 +12,7 @@
 #include "frontend/paint.h"
 #include "frontend/projection.h"
 #include "frontend/spell_effect_drawing.h"
+#include "frontend/texture_cache.h"
 
 namespace frontend {
 namespace {
@@ -37,7 +38,13 @@ SDL_FRect CanvasRect(const Projection& projection, platform::Vec3 centre, const 
 }  // namespace
 
 void DrawSky(SDL_Renderer* renderer) {
-  FillVerticalGradient(renderer, {0, 0, kCanvasWidth, kCanvasHeight}, kSkyTop, kSkyBottom);
+  const SDL_Point size = CanvasSizeOf(renderer);
+  const SDL_FRect canvas{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  DrawCached(
+      renderer, "sky " + SizeKey(canvas), canvas,
+      [canvas](SDL_Renderer* target, SDL_FPoint origin) {
+        FillVerticalGradient(target, {origin.x, origin.y, canvas.w, canvas.h}, kSkyTop, kSkyBottom);
+      });
 }
 
 void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems) {

@@ -11,6 +11,8 @@ namespace frontend {
 inline constexpr SDL_Color kSkyTop{92, 148, 214, 255};
 inline constexpr SDL_Color kSkyBottom{196, 224, 246, 255};
 
+// It fills the target's whole canvas (CanvasSizeOf), drawn once per canvas size through
+// the target's TextureCache when it has one.
 void DrawSky(SDL_Renderer* renderer);
 
 // Every object in draw order that has a look, by look layer: a filled box with a darker

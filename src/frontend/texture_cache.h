@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <SDL2/SDL.h>
+
+#include "frontend/span_canvas.h"
+
+namespace frontend {
+
+// Pictures that do not change between frames, drawn once into textures of one render
+// target and reused: the sky, glow sprites, and whatever else is keyed by what decides
+// its pixels (its state, colours and size). An entry that no frame asked for during
+// kKeepFrames frames is released, so a changed key renews its entry and the old
+// one goes. One cache per target; while it lives, helpers deep in the drawing find it
+// with For(target).
+class TextureCache {
+ public:
+  static constexpr int kKeepFrames = 60;
+
+  explicit TextureCache(SDL_Renderer* target);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The newest cache of `target`, or null when none lives.
+  static TextureCache* For(SDL_Renderer* target);
+
+  // Paints a picture on `target` with its top-left corner at `origin`. For a cache entry
+  // the target is a fresh, fully transparent texture and the origin is (0, 0).
+  using Painter = std::function<void(SDL_Renderer* target, SDL_FPoint origin)>;
+  // The texture under `key`, `w` × `h` pixels, painted by `paint` the first time the key
+  // is asked for; translucent pixels blend onto a frame as the painting itself would.
+  // Null when SDL cannot make it (the caller then draws directly).
+  SDL_Texture* Get(const std::string& key, int w, int h, const Painter& paint);
+  // The same from a surface that `make` fills (pixel-exact pictures); the surface is
+  // ARGB8888, w × h, all zero.
+  using SurfaceMaker = std::function<void(SDL_Surface*)>;
+  SDL_Texture* FromPixels(const std::string& key, int w, int h, const SurfaceMaker& make);
+  // The frame-sized picture that characters are filled into (span_canvas.h), made on first
+  // use; null where SDL's own filling is the better one: on an accelerated renderer, or
+  // when the canvas is scaled onto the target, which then draws at its own resolution.
+  SpanCanvas* Spans();
+  // Ends a frame: entries unused for kKeepFrames frames are released.
+  void EndFrame();
+
+  // What the cache holds and how many entries it has made so far (for tests and the
+  // developer overlay).
+  bool Holds(const std::string& key) const { return entries_.count(key) > 0; }
+  std::size_t size() const { return entries_.size(); }
+  std::int64_t made() const { return made_; }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::int64_t lastUsed = 0;
+  };
+  SDL_Texture* Find(const std::string& key);
+  SDL_Texture* Keep(const std::string& key, SDL_Texture* texture);
+
+  SDL_Renderer* target_;
+  std::unique_ptr<SpanCanvas> spans_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::int64_t frame_ = 0;
+  std::int64_t made_ = 0;
+};
+
+// Draws the picture under `key` into `where` (its size in whole pixels): from the cache of
+// `target` when it has one, else painted directly.
+void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& where,
+                const TextureCache::Painter& paint);
+
+// "W×H" of a rectangle in whole pixels, for keys of pictures that depend on their size.
+std::string SizeKey(const SDL_FRect& where);
+
+// The size of the canvas that `target` draws on: its logical size where it has one, else
+// its output size.
+SDL_Point CanvasSizeOf(SDL_Renderer* target);
+
+}  // namespace frontend

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include <SDL2/SDL_ttf.h>
@@ -17,6 +18,24 @@ std::string Key(const TextPiece& piece) {
   key += std::to_string(reinterpret_cast<std::uintptr_t>(piece.font));
   key += {'\0', static_cast<char>(piece.color.r), static_cast<char>(piece.color.g),
           static_cast<char>(piece.color.b), static_cast<char>(piece.color.a)};
+  return key;
+}
+
+// One key per laid-out block: the runs with their styles, the size and the width.
+std::string LayoutKey(const std::vector<platform::TextRun>& runs, float size, int width) {
+  std::string key = std::to_string(size) + ' ' + std::to_string(width);
+  for (const platform::TextRun& run : runs) {
+    const platform::TextStyle& style = run.style;
+    key += '\0';
+    key += run.text;
+    key += '\0';
+    for (float value : {style.color.r, style.color.g, style.color.b, style.color.a, style.size}) {
+      key += std::to_string(value);
+      key += ' ';
+    }
+    key += style.bold ? 'b' : '-';
+    key += style.italic ? 'i' : '-';
+  }
   return key;
 }
 
@@ -51,6 +70,14 @@ SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
   return slot->second.texture;
 }
 
+const std::vector<TextLine>& TextPainter::Layout(const std::vector<platform::TextRun>& runs,
+                                                 float size, int width) {
+  auto [slot, added] = layouts_.try_emplace(LayoutKey(runs, size, width));
+  slot->second.used = true;
+  if (added) slot->second.lines = LayOutText(runs, size, width, fonts_);
+  return slot->second.lines;
+}
+
 void TextPainter::Blit(const TextPiece& piece, SDL_FPoint at, float opacity) {
   SDL_Texture* texture = Texture(piece);
   if (texture == nullptr) return;
@@ -66,8 +93,7 @@ void TextPainter::Blit(const TextPiece& piece, SDL_FPoint at, float opacity) {
 
 void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
                        platform::TextAlign align, const SDL_FRect& box, const TextFinish& finish) {
-  const std::vector<TextLine> lines =
-      LayOutText(runs, size, static_cast<int>(std::floor(box.w)), fonts_);
+  const std::vector<TextLine>& lines = Layout(runs, size, static_cast<int>(std::floor(box.w)));
   int blockHeight = 0;
   for (const TextLine& line : lines) blockHeight += line.height;
   std::vector<std::pair<const TextPiece*, SDL_FPoint>> placed;
@@ -99,6 +125,9 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
 }
 
 void TextPainter::EndFrame() {
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    it = std::exchange(it->second.used, false) ? std::next(it) : layouts_.erase(it);
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.used) {
       it->second.used = false;

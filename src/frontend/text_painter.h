@@ -23,9 +23,10 @@ struct TextFinish {
   bool top = false;
 };
 
-// Draws styled text into canvas rectangles on one render target. The rendered pieces
-// are kept as textures while they stay on screen: a piece not drawn during a frame is
-// released at EndFrame.
+// Draws styled text into canvas rectangles on one render target. A block's layout (its
+// lines, measured with the fonts) and its rendered pieces (as textures) are kept while
+// they stay on screen, so unchanged text is never measured or rasterised again: what
+// was not drawn during a frame is released at EndFrame.
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* target, Fonts& fonts) : target_(target), fonts_(fonts) {}
@@ -47,10 +48,18 @@ class TextPainter {
     bool used = false;
   };
   SDL_Texture* Texture(const TextPiece& piece);
+  const std::vector<TextLine>& Layout(const std::vector<platform::TextRun>& runs, float size,
+                                      int width);
+
+  struct CachedLayout {
+    std::vector<TextLine> lines;
+    bool used = false;
+  };
 
   SDL_Renderer* target_;
   Fonts& fonts_;
   std::unordered_map<std::string, Cached> cache_;
+  std::unordered_map<std::string, CachedLayout> layouts_;
 };
 
 }  // namespace frontend

@@ -38,9 +38,11 @@ std::chrono::steady_clock::time_point ProgramStart() {
   return kProgramStart;
 }
 
-FrameStats::FrameStats(const std::filesystem::path& file) : out_(file) {
+FrameStats::FrameStats(const std::optional<std::filesystem::path>& file) {
+  if (!file) return;
+  out_.open(*file);
   if (!out_) {
-    platform::Log::Write("Could not write the frame statistics to " + file.string() + ".");
+    platform::Log::Write("Could not write the frame statistics to " + file->string() + ".");
     return;
   }
   out_ << "frame,events_logic_ms,draw_ms,present_ms\n";
@@ -66,8 +68,12 @@ void FrameStats::Add(const FrameTimes& times) {
   columns_[0].Add(times.logic);
   columns_[1].Add(times.draw);
   columns_[2].Add(times.present);
+  ++frames_;
   if (out_)
-    out_ << ++frames_ << ',' << times.logic << ',' << times.draw << ',' << times.present << '\n';
+    out_ << frames_ << ',' << times.logic << ',' << times.draw << ',' << times.present << '\n';
+  if (frames_ % kPublishFrames == 0) {
+    platform::PublishFrameFigures({Percentile(0.5), Percentile(0.9), Percentile(0.99)});
+  }
 }
 
 FrameTimes FrameStats::Percentile(double fraction) const {

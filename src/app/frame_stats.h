@@ -8,17 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/frame_figures.h"
+
 namespace app {
 
 // When the program started: taken while its static data is set up, before main().
 std::chrono::steady_clock::time_point ProgramStart();
 
-// The three parts of a windowed frame's work, in milliseconds of wall time.
-struct FrameTimes {
-  double logic = 0;    // events and the game frame
-  double draw = 0;     // drawing the frame
-  double present = 0;  // handing it to the display (waiting for vsync, when on)
-};
+// The three parts of a windowed frame's work, in milliseconds of wall time; present is
+// handing the frame to the display, waiting for vsync when it is on.
+using FrameTimes = platform::FrameCost;
 
 // A distribution of milliseconds kept in 0.01 ms bins, so a long session costs no more
 // memory than a short one; percentiles are exact to the bin.
@@ -41,11 +40,14 @@ class MillisecondHistogram {
 // Records what each windowed frame cost: one CSV row per frame (frame, events and logic,
 // draw, present, in ms), then at the end the p50, p90 and p99 rows of each column, the
 // milliseconds from the program's start (ProgramStart) to its first presented frame, and
-// the peak resident memory. A file that cannot be written is logged and the figures are
-// only kept in memory.
+// the peak resident memory. Without a file (or with one that cannot be written, logged)
+// the figures are only kept in memory. Every kPublishFrames frames they are published
+// for the developer overlay.
 class FrameStats {
  public:
-  explicit FrameStats(const std::filesystem::path& file);
+  static constexpr int kPublishFrames = 30;
+
+  explicit FrameStats(const std::optional<std::filesystem::path>& file);
   ~FrameStats();
   FrameStats(const FrameStats&) = delete;
   FrameStats& operator=(const FrameStats&) = delete;

@@ -1,7 +1,6 @@
 #include "app/windowed_loop.h"
 
 #include <chrono>
-#include <optional>
 
 #include "app/frame_pacer.h"
 #include "app/frame_stats.h"
@@ -32,8 +31,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
                  const FrameHook& afterFrame) {
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
-  std::optional<FrameStats> stats;
-  if (options.frameStats) stats.emplace(*options.frameStats);
+  FrameStats stats(options.frameStats);
   auto mark = std::chrono::steady_clock::now();
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
@@ -48,7 +46,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
       times.draw = MillisecondsSince(mark);
       window.Present();
       times.present = MillisecondsSince(mark);
-      if (stats) stats->Add(times);
+      stats.Add(times);
     }
     if (!drawn || !window.vsync()) pacer.SleepRest();
     mark = std::chrono::steady_clock::now();

@@ -12,8 +12,8 @@ frontend::RendererKind ChosenRenderer(const Options& options);
 
 // Runs real-time frames in the window, drawing each one, until the window is closed or
 // ShouldStop. Frames are paced by vsync, or to about 60 per second by sleeping without
-// it (and while the window is minimised). With --frame-stats each drawn frame's cost is
-// recorded (frame_stats.h).
+// it (and while the window is minimised). Each drawn frame's cost is measured for the
+// developer overlay, and with --frame-stats recorded in a file (frame_stats.h).
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
                  const FrameHook& afterFrame = {});
 

@@ -1,8 +1,10 @@
 #include "ui/debug_script.h"
 
+#include <optional>
 #include <string>
 
 #include "items/ui_item_database.h"
+#include "platform/frame_figures.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -33,7 +35,8 @@ void DebugScript::Start() {
 }
 
 void DebugScript::Update() {
-  debug(ItemListing());
+  const std::optional<platform::FrameFigures> frames = platform::LatestFrameFigures();
+  debug((frames ? platform::DescribeFrameFigures(*frames) + "\n" : std::string()) + ItemListing());
 }
 
 void DebugScript::debug(const std::string& value) {

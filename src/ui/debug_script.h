@@ -6,8 +6,9 @@
 
 namespace ui {
 
-// A developer aid: lists the item table in a label, worn items first ("Name [-1]"), then
-// the rest, each in table order, refreshed every frame while its object is active.
+// A developer aid: the windowed frames' cost (platform/frame_figures.h) when there is
+// one, then the item table in a label, worn items first ("Name [-1]"), then the rest,
+// each in table order, refreshed every frame while its object is active.
 class DebugScript : public platform::Component {
  public:
   // Holds, in itself or a child, the label written.

@@ -60,5 +60,15 @@ TEST_F(FrameStatsTest, WritesARowPerFrameAndTheSummaryAtTheEnd) {
   EXPECT_GT(std::stol(summary["peak_rss_kb"]), 0);
 }
 
+TEST_F(FrameStatsTest, PublishesItsFiguresForTheOverlayWithoutAFile) {
+  FrameStats stats(std::nullopt);
+  for (int i = 0; i < FrameStats::kPublishFrames; ++i) stats.Add({1, 8, 16});
+  const std::optional<platform::FrameFigures> figures = platform::LatestFrameFigures();
+  ASSERT_TRUE(figures.has_value());
+  EXPECT_NEAR(figures->p99.draw, 8, 0.01);
+  const std::string text = platform::DescribeFrameFigures(*figures);
+  EXPECT_NE(text.find("draw       8.00   8.00   8.00"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace app

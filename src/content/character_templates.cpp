@@ -23,9 +23,11 @@ platform::Template CharacterTemplate(const CharacterSpec& spec) {
       Component("Rigidbody2D", {{"bodyType", "Dynamic"}, {"mass", 1}, {"freezeRotation", true}}),
       Component("BoxCollider2D", {{"size", {spec.width, spec.height}},
                                   {"layer", spec.tag == "Player" ? "Player" : "Enemy"},
-                                  {"collisionMask", {"Ground"}}}),
+                                  {"collisionMask", spec.tag == "Player" ? json{"Ground", "Hazard"}
+                                                                         : json{"Ground"}}}),
       Component("BuffUI"),
   });
+  for (const json& extra : spec.extraComponents) components.push_back(extra);
   json children = json::array();
   if (spec.healthBar) {
     components.push_back(Component("HealthBar", {{"healthBar", "HealthBar"}}));
@@ -46,6 +48,7 @@ platform::Template CharacterTemplate(const CharacterSpec& spec) {
                                                           {"collisionMask", {"Ground"}}}),
                               Component("GroundCheck", {{"groundLayerMask", {"Ground"}}})}}};
   children.push_back(groundCheck);
+  for (const json& extra : spec.extraChildren) children.push_back(extra);
   const json data = {{"name", spec.name},
                      {"tag", spec.tag},
                      {"look", spec.look},

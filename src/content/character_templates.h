@@ -22,11 +22,16 @@ struct CharacterSpec {
   float width = 1.0f;
   float height = 2.0f;
   bool healthBar = true;
+  // Further components ({"type", "fields"}) after the character's own, such as a boss's
+  // mechanics, and further children (templates as JSON).
+  nlohmann::json extraComponents = nlohmann::json::array();
+  nlohmann::json extraChildren = nlohmann::json::array();
 };
 
 // A character as template data: CharacterData, AutoAttack, CharacterMovement,
 // CharacterAnimation with its Animator, a dynamic body that collides with the ground
-// only, the "GroundCheck" child at the feet, and (for enemies) a health bar.
+// (and, for the hero, with the hazards of a boss fight) only, the "GroundCheck" child at
+// the feet, and (for enemies) a health bar; then the spec's extra components and children.
 platform::Template CharacterTemplate(const CharacterSpec& spec);
 
 }  // namespace content

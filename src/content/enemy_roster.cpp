@@ -1,13 +1,13 @@
 #include "content/enemy_roster.h"
 
+#include "content/boss_effects.h"
 #include "content/character_looks.h"
 
 namespace content {
-namespace {
 
 using nlohmann::json;
 
-CharacterSpec Enemy(const char* name, json stats, float width = 1.0f, float height = 2.0f) {
+CharacterSpec Enemy(const std::string& name, json stats, float width, float height) {
   CharacterSpec spec;
   spec.name = name;
   spec.look = EnemyLook(name);
@@ -16,8 +16,6 @@ CharacterSpec Enemy(const char* name, json stats, float width = 1.0f, float heig
   spec.height = height;
   return spec;
 }
-
-}  // namespace
 
 std::vector<CharacterSpec> RegularEnemies() {
   return {
@@ -58,29 +56,6 @@ std::vector<CharacterSpec> RegularEnemies() {
   };
 }
 
-std::vector<CharacterSpec> Bosses() {
-  return {
-      Enemy("Stone Golem",
-            {{"baseHp", 40},
-             {"baseDamage", 3},
-             {"baseAttackSpeed", 2.6},
-             {"baseArmor", 10},
-             {"baseXp", 300},
-             {"hpLevelMultiplier", 4},
-             {"damageLevelMultiplier", 0.5}},
-            1.8f, 3.2f),
-      Enemy("Flame Warden",
-            {{"baseHp", 30},
-             {"baseDamage", 4},
-             {"baseAttackSpeed", 2.2},
-             {"baseMagicResist", 20},
-             {"baseXp", 300},
-             {"hpLevelMultiplier", 4},
-             {"damageLevelMultiplier", 0.55}},
-            1.6f, 3.0f),
-  };
-}
-
 CharacterSpec HeroSpec() {
   CharacterSpec spec;
   spec.name = "Hero";
@@ -98,6 +73,8 @@ CharacterSpec HeroSpec() {
                 {"hpLevelMultiplier", 5},
                 {"damageLevelMultiplier", 1.2}};
   spec.healthBar = false;
+  spec.extraComponents = {{{"type", "ShieldEffect"}, {"fields", {{"shield", "MagicShield"}}}}};
+  spec.extraChildren = {ShieldBubble()};
   return spec;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/boss_roster.h"
 #include "content/enemy_roster.h"
 
 namespace content {

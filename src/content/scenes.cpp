@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "combat/combat_components.h"
+#include "content/boss_ui.h"
 #include "content/character_templates.h"
 #include "content/enemy_roster.h"
 #include "content/fight_ui.h"
@@ -18,6 +19,7 @@
 #include "platform/animation/animator.h"
 #include "platform/camera.h"
 #include "platform/physics/physics_components.h"
+#include "platform/sprites/sprite_rig.h"
 #include "platform/template.h"
 #include "platform/widgets/progress_bar.h"
 #include "ui/buff_ui.h"
@@ -40,6 +42,7 @@ void RegisterComponents() {
   combat::RegisterCombatComponents();
   platform::RegisterPhysicsComponents();
   platform::ComponentRegistry::Register<platform::Animator>("Animator");
+  platform::ComponentRegistry::Register<platform::SpriteRig>("SpriteRig");
   platform::ComponentRegistry::Register<ui::BuffUI>("BuffUI");
   ui::RegisterUiComponents();
   RegisterWidgetComponents();
@@ -141,9 +144,9 @@ void BuildUi(Scene& scene) {
 void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
-  runtime.RegisterScene(kGameScene,
-                        {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
-                         BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi});
+  runtime.RegisterScene(
+      kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
+                   BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi, BuildBossUi});
 }
 
 }  // namespace content

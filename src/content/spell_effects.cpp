@@ -63,7 +63,7 @@ std::vector<spells::SpellInfo> SpellEffects() {
       Record("Infusion", {"glow", "3C7CFF", "B0D0FF", 1.1f}, 0, 1.2f, kChest, 0),
       Record("Rage", {"glow", "E01818", "FF8040", 1.3f}, 0, 1.0f, kChest, 0),
       Record("Rage", {"burst", "C00000", "FF6020", 1.4f}, 0, 0.45f, kChest, 0),
-      Record("Magic Shield", {"shield", "3AA0FF", "C8E8FF", 1.25f}, 0, 15, kChest, 0),
+      Record("Magic Shield", {"glow", "3AA0FF", "C8E8FF", 1.3f}, 0, 0.8f, kChest, 0),
       Record("Magic Weapon", {"weapon", "A040FF", "E0B0FF", 0.7f}, 0, 15, 0.7f, 0.55f),
       Record("Blast", {"charge", "9A50FF", "80F0FF", 0.35f}, 0, 0.6f),
       Record("Blast", {"projectile", "8040FF", "80F0FF", 0.35f, kToEnemy - 0.9f}, 0.6f, 0.25f),

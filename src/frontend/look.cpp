@@ -1,6 +1,7 @@
 #include "frontend/look.h"
 
 #include "frontend/paint.h"
+#include "platform/hex_color.h"
 
 namespace frontend {
 namespace {
@@ -59,6 +60,19 @@ std::optional<BoxLook> ReadBoxLook(const nlohmann::json& look, std::string& prob
     problem = "the layer of the box look is not a whole number";
   if (!problem.empty()) return std::nullopt;
   return box;
+}
+
+bool HasShape(const nlohmann::json& look, const char* shape) {
+  if (!look.is_object()) return false;
+  auto it = look.find("shape");
+  return it != look.end() && it->is_string() && *it == shape;
+}
+
+SDL_Color HexColorOr(const nlohmann::json& look, const char* key, SDL_Color fallback) {
+  auto it = look.find(key);
+  if (it == look.end() || !it->is_string()) return fallback;
+  std::optional<platform::Color> color = platform::ParseHexColor(it->get<std::string>());
+  return color ? ToSdlColor(*color) : fallback;
 }
 
 }  // namespace frontend

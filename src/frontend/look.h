@@ -23,4 +23,11 @@ struct BoxLook {
 // not understood, which also sets `problem` to a sentence saying what is wrong.
 std::optional<BoxLook> ReadBoxLook(const nlohmann::json& look, std::string& problem);
 
+// Whether the look is an object whose "shape" is `shape`.
+bool HasShape(const nlohmann::json& look, const char* shape);
+
+// The look's colour under `key`, written "RRGGBB" (or "RRGGBBAA"), or the fallback when it
+// is missing or not such a colour.
+SDL_Color HexColorOr(const nlohmann::json& look, const char* key, SDL_Color fallback);
+
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #include "frontend/renderer.h"
 
+#include "frontend/boss_effect_drawing.h"
 #include "frontend/item_widget_drawing.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/spell_widget_drawing.h"
@@ -32,6 +33,7 @@ void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* h
   // The sky covers the whole canvas, so the frame needs no clearing first.
   DrawSky(target_);
   DrawWorld(target_, scene, problems_);
+  DrawBossEffects(target_, scene);
   DrawSpellEffects(target_, scene);
   DrawWorldWidgets(target_, scene, text_);
   DrawWidgets(target_, scene, text_, hovered);

@@ -5,15 +5,14 @@
 #include <functional>
 #include <map>
 #include <numbers>
-#include <optional>
 #include <string>
 
 #include "frontend/draw_order.h"
+#include "frontend/look.h"
 #include "frontend/paint.h"
 #include "frontend/polygon_paint.h"
 #include "frontend/projection.h"
 #include "frontend/spell_paint.h"
-#include "platform/hex_color.h"
 
 namespace frontend {
 namespace {
@@ -32,13 +31,6 @@ struct Effect {
   SDL_Color color;
   SDL_Color second;
 };
-
-SDL_Color HexOr(const nlohmann::json& look, const char* key, SDL_Color fallback) {
-  auto it = look.find(key);
-  if (it == look.end() || !it->is_string()) return fallback;
-  std::optional<platform::Color> color = platform::ParseHexColor(it->get<std::string>());
-  return color ? ToSdlColor(*color) : fallback;
-}
 
 float NumberOr(const nlohmann::json& look, const char* key, float fallback) {
   auto it = look.find(key);
@@ -222,9 +214,7 @@ const std::map<std::string, Painter>& Painters() {
 }  // namespace
 
 bool IsSpellEffectLook(const nlohmann::json& look) {
-  if (!look.is_object()) return false;
-  auto shape = look.find("shape");
-  return shape != look.end() && shape->is_string() && *shape == kShape;
+  return HasShape(look, kShape);
 }
 
 void DrawSpellEffects(SDL_Renderer* renderer, const platform::Scene& scene) {
@@ -253,8 +243,8 @@ void DrawSpellEffects(SDL_Renderer* renderer, const platform::Scene& scene) {
                         seconds,
                         -NumberOr(look, "rotation", 0) * kPi / 180,
                         travel,
-                        HexOr(look, "color", {255, 255, 255, 255}),
-                        HexOr(look, "second", {255, 255, 255, 255})};
+                        HexColorOr(look, "color", {255, 255, 255, 255}),
+                        HexColorOr(look, "second", {255, 255, 255, 255})};
     painter->second(renderer, effect);
   }
 }

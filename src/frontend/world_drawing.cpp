@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/boss_effect_drawing.h"
 #include "frontend/canvas.h"
 #include "frontend/character_drawing.h"
 #include "frontend/draw_order.h"
@@ -54,7 +55,7 @@ void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& pr
   for (const platform::GameObject* object : ObjectsInDrawOrder(scene)) {
     std::optional<BoxLook> look;
     std::optional<CharacterLook> character;
-    if (IsSpellEffectLook(object->look)) continue;
+    if (IsSpellEffectLook(object->look) || IsBossEffectLook(object->look)) continue;
     if (IsCharacterLook(object->look))
       character = ReadCharacterLook(object->look, problem);
     else

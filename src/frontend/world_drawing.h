@@ -16,7 +16,8 @@ inline constexpr SDL_Color kSkyBottom{196, 224, 246, 255};
 void DrawSky(SDL_Renderer* renderer);
 
 // Every object in draw order that has a look, by look layer: a filled box with a darker
-// outline centred on its world position, or a posed character (character_look.h). Looks that cannot
+// outline centred on its world position, or a posed character (character_look.h); spell and
+// boss effects are drawn on their own. Looks that cannot
 // be drawn are skipped and reported once through `problems`.
 void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/character_movement.h"
 #include "game/locator.h"
 #include "game/reset_scene_logic.h"
 #include "platform/input.h"
@@ -31,6 +32,15 @@ void InputLogic::Update() {
     if (!input.GetKeyDown(bound) && !input.GetKeyDown(kKeypad[i])) continue;
     if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
       spellLogic->CastSpellOnPosition(static_cast<int>(i) + 1);
+    }
+    return;
+  }
+  const Key jump = bindings != nullptr
+                       ? bindings->KeyFor(BoundAction::kJump)
+                       : KeyBindings::kDefaults[static_cast<std::size_t>(BoundAction::kJump)];
+  if (input.GetKeyDown(jump) || input.GetKeyDown(Key::kUpArrow)) {
+    if (combat::CharacterMovement* movement = game::Locator::GetPlayerCharacterMovement()) {
+      movement->Jump();
     }
     return;
   }

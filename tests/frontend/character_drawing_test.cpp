@@ -122,8 +122,9 @@ TEST(CharacterLook, ReadsTheGameLooksAndRejectsBadValues) {
   ASSERT_TRUE(hero) << problem;
   EXPECT_EQ(hero->facing, 1);
   EXPECT_EQ(hero->weapon, Weapon::kSword);
-  for (const char* kind :
-       {"Goblin", "Skeleton", "Bandit", "Wolf", "Slime", "Stone Golem", "Flame Warden"}) {
+  for (const char* kind : {"Goblin", "Skeleton", "Bandit", "Wolf", "Slime", "Stone Golem",
+                           "Flame Warden", "Runed Sentinel", "Goblin Warchief", "Bone Tyrant",
+                           "Ember Colossus", "Goblin Runt", "Bone Thrall"}) {
     const std::optional<CharacterLook> enemy = ReadCharacterLook(content::EnemyLook(kind), problem);
     ASSERT_TRUE(enemy) << kind << ": " << problem;
     EXPECT_EQ(enemy->facing, -1) << kind;

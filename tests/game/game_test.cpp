@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/bosses/boss_mechanic.h"
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "platform/log.h"
@@ -65,8 +66,7 @@ TEST_F(GameTest, EveryTenthWaveIsABossAndTheHighestLevelOnlyRises) {
   for (int wave = 21; wave <= 30; ++wave) {
     ASSERT_NE(Enemy(), nullptr) << wave;
     EXPECT_EQ(Enemy()->level, wave);
-    const bool boss = Locator::GetEnemy()->name() == "Stone Golem" ||
-                      Locator::GetEnemy()->name() == "Flame Warden";
+    const bool boss = !combat::MechanicsOf(*Locator::GetEnemy()).empty();
     EXPECT_EQ(boss, wave == 30) << Locator::GetEnemy()->name();
     Hero().hp = Hero().maxHp;
     KillEnemy();

@@ -1,0 +1,162 @@
+#include "content/boss_roster.h"
+
+#include <string>
+
+#include "content/boss_effects.h"
+#include "content/enemy_roster.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+
+// Floors come in from beyond the right edge of the fight view; minions appear on its
+// right side, so their arrival is seen.
+constexpr float kFloorSpawnX = 10.5f;
+constexpr float kMinionSpawnX = 8.0f;
+
+json Mechanic(const char* type, json fields) {
+  return {{"type", type}, {"fields", std::move(fields)}};
+}
+
+json ArmorAdder(float firstTime, float timeBetween) {
+  return Mechanic("ArmorAdder", {{"firstTime", firstTime},
+                                 {"timeBetween", timeBetween},
+                                 {"icon", "ArmorBoost"},
+                                 {"boostEffect", ArmorBoostFlash()}});
+}
+
+// An armour record for the changer: the look it puts on (an armour set of the sprite
+// library, worn on the chest) and its two resistances.
+json ArmorRecord(const char* name, const char* sprite, int armor, int magicResistance) {
+  return {{"Name", name},
+          {"EquipType", 4},
+          {"EquipSprite", sprite},
+          {"Armor", armor},
+          {"MagicResistance", magicResistance}};
+}
+
+json ArmorChanger(json physArmor, json mrArmor, float timeBetween) {
+  return Mechanic("ArmorChanger", {{"firstTime", 0},
+                                   {"timeBetween", timeBetween},
+                                   {"physArmor", std::move(physArmor)},
+                                   {"mrArmor", std::move(mrArmor)},
+                                   {"changeEffect", ArmorSwitchBurst()}});
+}
+
+json FireFloorSpawner(float damage) {
+  return Mechanic("FireFloorSpawner", {{"firstTime", 4},
+                                       {"timeBetween", 5},
+                                       {"damage", damage},
+                                       {"spawnPosition", {kFloorSpawnX, kGroundTop, 0}},
+                                       {"fireFloorTemplate", FireFloorTemplate()}});
+}
+
+json MinionSpawner(const CharacterSpec& minion, float timeBetween) {
+  return Mechanic("MinionSpawner",
+                  {{"firstTime", 5},
+                   {"timeBetween", timeBetween},
+                   {"spawnPosition", {kMinionSpawnX, kGroundTop + minion.height / 2, 0}},
+                   {"minionTemplate", CharacterTemplate(minion).ToJson()},
+                   {"arrivalEffect", MinionArrivalPuff()}});
+}
+
+// A boss whose armour changer dresses it wears a sprite rig.
+json SpriteRig() {
+  return {{"type", "SpriteRig"}, {"fields", json::object()}};
+}
+
+CharacterSpec Boss(const char* name, json stats, float width, float height, json mechanics) {
+  CharacterSpec spec = Enemy(name, std::move(stats), width, height);
+  spec.extraComponents = std::move(mechanics);
+  return spec;
+}
+
+}  // namespace
+
+CharacterSpec GoblinRunt() {
+  return Enemy("Goblin Runt",
+               {{"baseHp", 4},
+                {"baseDamage", 0.6},
+                {"baseAttackSpeed", 1.6},
+                {"baseXp", 40},
+                {"hpLevelMultiplier", 1.2},
+                {"damageLevelMultiplier", 0.12}},
+               0.7f, 1.1f);
+}
+
+CharacterSpec BoneThrall() {
+  return Enemy("Bone Thrall",
+               {{"baseHp", 3},
+                {"baseDamage", 0.8},
+                {"baseAttackSpeed", 1.8},
+                {"baseArmor", 6},
+                {"baseXp", 40},
+                {"hpLevelMultiplier", 1.0},
+                {"damageLevelMultiplier", 0.14}},
+               0.7f, 1.3f);
+}
+
+std::vector<CharacterSpec> Bosses() {
+  return {
+      Boss("Stone Golem",
+           {{"baseHp", 80},
+            {"baseDamage", 3},
+            {"baseAttackSpeed", 2.6},
+            {"baseArmor", 12},
+            {"baseXp", 300},
+            {"hpLevelMultiplier", 14},
+            {"damageLevelMultiplier", 0.5}},
+           1.8f, 3.2f, {ArmorAdder(4, 10)}),
+      Boss("Runed Sentinel",
+           {{"baseHp", 100},
+            {"baseDamage", 3.2},
+            {"baseAttackSpeed", 2.3},
+            {"baseXp", 300},
+            {"hpLevelMultiplier", 18},
+            {"damageLevelMultiplier", 0.5}},
+           1.4f, 3.0f,
+           {SpriteRig(), ArmorChanger(ArmorRecord("Runed Plate", "KnightArmor", 50, 0),
+                                      ArmorRecord("Warded Robe", "MageRobe", 0, 50), 6)}),
+      Boss("Flame Warden",
+           {{"baseHp", 90},
+            {"baseDamage", 6},
+            {"baseAttackSpeed", 2.2},
+            {"baseMagicResist", 20},
+            {"baseXp", 300},
+            {"hpLevelMultiplier", 18},
+            {"damageLevelMultiplier", 0.2}},
+           1.6f, 3.0f, {FireFloorSpawner(0.035f)}),
+      Boss("Goblin Warchief",
+           {{"baseHp", 90},
+            {"baseDamage", 2.6},
+            {"baseAttackSpeed", 2.0},
+            {"baseArmor", 6},
+            {"baseXp", 300},
+            {"hpLevelMultiplier", 16},
+            {"damageLevelMultiplier", 0.45}},
+           1.6f, 2.6f, {MinionSpawner(GoblinRunt(), 7)}),
+      Boss("Bone Tyrant",
+           {{"baseHp", 90},
+            {"baseDamage", 3},
+            {"baseAttackSpeed", 2.4},
+            {"baseXp", 320},
+            {"hpLevelMultiplier", 16},
+            {"damageLevelMultiplier", 0.5}},
+           1.4f, 3.1f,
+           {SpriteRig(), MinionSpawner(BoneThrall(), 8),
+            ArmorChanger(ArmorRecord("Bone Plate", "BoneArmor", 45, 0),
+                         ArmorRecord("Grave Shroud", "MageRobe", 0, 45), 7)}),
+      Boss("Ember Colossus",
+           {{"baseHp", 100},
+            {"baseDamage", 6},
+            {"baseAttackSpeed", 2.8},
+            {"baseArmor", 10},
+            {"baseXp", 340},
+            {"hpLevelMultiplier", 18},
+            {"damageLevelMultiplier", 0.2}},
+           1.9f, 3.4f, {FireFloorSpawner(0.03f), ArmorAdder(6, 12)}),
+  };
+}
+
+}  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/autoplay_state.h"
+#include "combat/bosses/boss_mechanic.h"
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
@@ -16,6 +17,7 @@ Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, boo
       waves_(waves),
       loot_(out, policy.equip),
       casting_(policy.cast),
+      jumping_(out),
       ranking_(out),
       rankUp_(policy.rankUp),
       lives_(out, watchAds) {}
@@ -28,9 +30,16 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   loot_.AfterFrame();
   casting_.AfterFrame();
   if (rankUp_) ranking_.AfterFrame(casting_.Casts());
+  jumping_.AfterFrame();
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
     if (data == nullptr) continue;
+    const std::vector<std::string> mechanics = combat::MechanicsOf(*enemy);
+    if (!mechanics.empty() && announced_.insert(enemy->InstanceId()).second) {
+      std::string line = "boss " + enemy->name() + " wave " + std::to_string(game->level);
+      for (const std::string& mechanic : mechanics) line += " " + mechanic;
+      out_ << line << std::endl;
+    }
     // A new enemy has no hit points until it starts; only one seen alive can die.
     if (data->IsAlive()) {
       alive_.insert(enemy->InstanceId());
@@ -38,9 +47,14 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
     }
     if (alive_.erase(enemy->InstanceId()) == 0) continue;
     const int wave = data->level;
-    Report("wave " + std::to_string(wave) + (wave % 10 == 0 ? " boss cleared" : " cleared"),
+    // A boss's minions share its wave; only the boss's own death clears it.
+    const bool minion = wave % 10 == 0 && mechanics.empty();
+    Report("wave " + std::to_string(wave) +
+               (minion           ? " minion slain"
+                : wave % 10 == 0 ? " boss cleared"
+                                 : " cleared"),
            runtime);
-    if (waves_ && wave >= *waves_) return Finish();
+    if (!minion && waves_ && wave >= *waves_) return Finish();
   }
   // Before the scene's first frame the hero has no hit points yet: only a hero seen
   // alive can die.

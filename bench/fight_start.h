@@ -8,6 +8,7 @@
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "platform/bundles/installed_bundles.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -18,8 +19,12 @@ inline void StartFight(platform::Runtime& runtime) {
   platform::Log::SetQuiet(true);
   platform::Preferences::Use(nullptr);
   platform::Random::Seed(1);
+  platform::SetBundleBaseUrl("");
+  platform::InstalledBundles::SetDirectory(WAVEBOUND_BUNDLE_DIR);
   content::RegisterScenes(runtime);
   runtime.LoadScene(content::kGameScene);
+  // The playfield is placed in the first frame and starts in the second.
+  runtime.Frame(1.0 / 60);
   runtime.Frame(1.0 / 60);
   game::Locator::GetGame()->NewGame();
   runtime.Advance(3.05);

@@ -8,6 +8,7 @@
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "online/load_asset_bundle_from_url.h"
 
 namespace app {
 
@@ -26,6 +27,15 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   game::Game* game = game::Locator::GetGame();
   combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   if (game == nullptr || hero == nullptr) return false;  // still loading
+  // A player waits for the download screen: nothing is pressed before the playfield is
+  // placed.
+  const std::optional<online::PlacedBundle>& placed = online::LoadAssetBundleFromUrl::LastPlaced();
+  if (!placed) return false;
+  if (!bundleReported_) {
+    bundleReported_ = true;
+    out_ << "bundle " << placed->asset << " v" << placed->version << " from "
+         << platform::BundleSourceName(placed->source) << std::endl;
+  }
 
   loot_.AfterFrame();
   casting_.AfterFrame();

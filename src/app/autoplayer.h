@@ -49,6 +49,7 @@ class Autoplayer {
   std::ostream& out_;
   std::optional<std::int64_t> waves_;
   bool heroAlive_ = false;
+  bool bundleReported_ = false;
   // Enemies (by instance id) seen alive and not yet reported dead.
   std::set<int> alive_;
   // Bosses (by instance id) already announced.

@@ -1,8 +1,12 @@
 #include "app/headless_loop.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/frame_pacer.h"
 #include "app/run_limits.h"
 #include "frontend/screenshot.h"
+#include "platform/web/web_request.h"
 
 namespace app {
 
@@ -12,7 +16,16 @@ void RunHeadless(platform::Runtime& runtime, const Options& options, const Frame
     runtime.Frame(options.fast ? FramePacer::kFrameSeconds : pacer.Lap());
     if (afterFrame) afterFrame(runtime);
     frontend::TakeRequestedPictures(runtime.scene());
-    if (!options.fast) pacer.SleepRest();
+    if (!options.fast) {
+      pacer.SleepRest();
+      continue;
+    }
+    // On the virtual clock a web request answers within the frame that sent it: the
+    // next frame waits for the requests in flight (each bounded by its time limits), so
+    // a fast run's game time never depends on how quickly the network answers.
+    while (platform::WebRequest::InFlight() > 0 && !ShouldStop(runtime, options)) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
   }
 }
 

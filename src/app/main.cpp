@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/bundle_setup.h"
 #include "app/data_directory_setup.h"
 #include "app/headless_loop.h"
 #include "app/interrupt.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   // The first line of every run's log names the release that wrote it.
   platform::Log::Write("Wavebound " + std::string(platform::Version()) + " starting");
   if (options.seed) platform::Random::Seed(*options.seed);
+  app::SetUpBundles(options);
   if (options.adGameId) content::SetAdGameId(*options.adGameId);
 
   int status = 0;

@@ -94,6 +94,12 @@ const std::vector<OptionSpec>& Table() {
        }},
       Value("--frame-stats", "FILE", "write what each windowed frame costs to FILE (CSV)",
             &Options::frameStats),
+      {"--bundle-url", "URL", "fetch the playfield from this bundle directory (http://…/)",
+       [](Options& options, std::string_view text) {
+         if (!text.starts_with("http://") || !text.ends_with("/")) return false;
+         options.bundleUrl = std::string(text);
+         return true;
+       }},
       Flag("--help", "show this text and exit", &Options::help),
       Flag("--version", "print the version and exit", &Options::version),
   };

@@ -28,6 +28,8 @@ struct Options {
   std::optional<frontend::RendererKind> renderer;
   // Where the windowed loop records what each frame cost.
   std::optional<std::filesystem::path> frameStats;
+  // The content server's bundle directory, "http://…/quessa/bundles/".
+  std::optional<std::string> bundleUrl;
   bool help = false;
   bool version = false;
 };

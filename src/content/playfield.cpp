@@ -4,6 +4,7 @@
 
 #include "content/boss_roster.h"
 #include "content/enemy_roster.h"
+#include "content/playfield_loader.h"
 
 namespace content {
 namespace {
@@ -42,7 +43,7 @@ json Ground() {
 
 platform::Template PlayfieldTemplate() {
   const json data = {
-      {"name", "Playfield"},
+      {"name", kPlayfieldAsset},
       {"tag", "AssetHolder"},
       {"components",
        {{{"type", "AssetHolder"},

@@ -5,7 +5,8 @@
 namespace content {
 
 // The playfield object as data: the enemy and boss roster, the spawn and fight
-// positions, the ground. It is the same data the downloaded playfield carries.
+// positions, the ground. This is the source of the playfield bundle (wavebound-bundle
+// writes it); the game itself receives it only through the bundle.
 platform::Template PlayfieldTemplate();
 
 }  // namespace content

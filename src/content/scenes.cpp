@@ -8,7 +8,7 @@
 #include "content/game_menu_ui.h"
 #include "content/inventory_ui.h"
 #include "content/lives_ui.h"
-#include "content/playfield.h"
+#include "content/playfield_loader.h"
 #include "content/spell_ui.h"
 #include "content/town_ui.h"
 #include "content/widget_components.h"
@@ -16,6 +16,7 @@
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "game/loading_script.h"
+#include "online/load_asset_bundle_from_url.h"
 #include "platform/animation/animator.h"
 #include "platform/camera.h"
 #include "platform/physics/physics_components.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
   platform::ComponentRegistry::Register<game::AssetHolder>("AssetHolder");
   platform::ComponentRegistry::Register<game::AssetBundleReferenceHandler>(
       "AssetBundleReferenceHandler");
+  platform::ComponentRegistry::Register<online::LoadAssetBundleFromUrl>("LoadAssetBundleFromUrl");
 }
 
 void BuildLoadingScreen(Scene& scene) {
@@ -77,10 +79,6 @@ void BuildGameLogic(Scene& scene) {
 
 void BuildHero(Scene& scene) {
   scene.Instantiate(CharacterTemplate(HeroSpec()), kHeroStart);
-}
-
-void BuildPlayfield(Scene& scene) {
-  scene.Instantiate(PlayfieldTemplate(), {0, 0, 0});
 }
 
 // The floating number over a character: warm white for physical hits, blue for magic,
@@ -145,7 +143,7 @@ void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
   runtime.RegisterScene(
-      kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfield, BuildUi,
+      kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfieldLoader, BuildUi,
                    BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi, BuildBossUi});
 }
 

@@ -1,7 +1,9 @@
 #include "sim/game_run.h"
 
 #include "app/autoplayer.h"
+#include "content/playfield_loader.h"
 #include "content/scenes.h"
+#include "platform/bundles/installed_bundles.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -16,6 +18,9 @@ std::vector<WaveRow> PlayGame(const GameSettings& settings, std::ostream& player
   platform::Log::SetQuiet(true);
   platform::Random::Seed(settings.seed);
   platform::DataDirectory::Set(settings.dataDir);
+  // Simulated games play offline, from the playfield installed with the programs.
+  platform::SetBundleBaseUrl("");
+  platform::InstalledBundles::FindForThisProgram(content::kPlayfieldAsset);
   platform::Preferences::Use(platform::PreferenceStore::Open(settings.dataDir / "preferences.db"));
   WaveRecorder recorder;
   {

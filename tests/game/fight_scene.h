@@ -47,7 +47,10 @@ class FightScene : public testing::Test {
     ASSERT_TRUE(runtime.LoadScene(content::kGameScene));
     lootWindowCloser =
         &runtime.scene().CreateObject("LootWindowCloser").AddComponent<LootWindowCloser>();
-    runtime.Frame(1.0 / 60);  // every component has started
+    // Every component has started, and those of the playfield, which the first frame
+    // places, in the second.
+    runtime.Frame(1.0 / 60);
+    runtime.Frame(1.0 / 60);
   }
   void TearDown() override { platform::Preferences::Use(nullptr); }
 

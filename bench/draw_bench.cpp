@@ -24,14 +24,13 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[at];
 }
 
-// The draw of one busy fight frame (StartBusyFight, combat texts in flight) with SDL's
-// software renderer onto an offscreen 1280 × 720 canvas. The game frame between draws
-// is not counted; the figures are the CPU time of the draw alone, in milliseconds.
-void DrawFightFrame(benchmark::State& state) {
+// Draws busy fight frames (StartBusyFight, combat texts in flight) on `target`, 1280 × 720,
+// and reports the CPU time of the draw alone in milliseconds; the game frame between
+// draws is not counted, nor the threads of a GL driver.
+void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
   platform::Runtime runtime;
   combat::CharacterData& hero = StartBusyFight(runtime);
-  frontend::OffscreenCanvas canvas;
-  frontend::Renderer renderer(canvas.renderer());
+  frontend::Renderer renderer(target);
   std::vector<double> draws;
   long frame = 0;
   for (auto _ : state) {
@@ -47,6 +46,33 @@ void DrawFightFrame(benchmark::State& state) {
   state.counters["cpu_ms_p99"] = Percentile(draws, 0.99);
   platform::Log::SetQuiet(false);
 }
+
+// SDL's software renderer onto an offscreen canvas.
+void DrawFightFrame(benchmark::State& state) {
+  frontend::OffscreenCanvas canvas;
+  DrawFrames(state, canvas.renderer());
+}
 BENCHMARK(DrawFightFrame)->Unit(benchmark::kMillisecond);
+
+// The accelerated renderer of a hidden window; skipped where there is no display or no
+// accelerated renderer.
+void DrawFightFrameAccelerated(benchmark::State& state) {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* target = nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    window = SDL_CreateWindow("bench", 0, 0, frontend::kCanvasWidth, frontend::kCanvasHeight,
+                              SDL_WINDOW_HIDDEN);
+  }
+  if (window != nullptr) target = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (target == nullptr) {
+    state.SkipWithError("no accelerated renderer here");
+  } else {
+    DrawFrames(state, target);
+    SDL_DestroyRenderer(target);
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(DrawFightFrameAccelerated)->Unit(benchmark::kMillisecond);
 
 }  // namespace

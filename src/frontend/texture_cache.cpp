@@ -74,18 +74,29 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
   SDL_Texture* canvas =
       SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (canvas == nullptr) return nullptr;
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* previous = SDL_GetRenderTarget(target_);
-  bool painted = pixels != nullptr && SDL_SetRenderTarget(target_, canvas) == 0;
-  if (painted) {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
-    SDL_RenderClear(target_);
-    paint(target_, {0, 0});
-    painted = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
-                                   pixels->pitch) == 0;
-    SDL_SetRenderTarget(target_, previous);
+  if (SDL_SetRenderTarget(target_, canvas) != 0) {
+    SDL_DestroyTexture(canvas);
+    return nullptr;
   }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+  SDL_RenderClear(target_);
+  paint(target_, {0, 0});
+  // A renderer that blends premultiplied colours (the accelerated ones) draws the
+  // painting as it is; reading it back would stall the graphics pipeline.
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetTextureBlendMode(canvas, premultiplied) == 0) {
+    SDL_SetRenderTarget(target_, previous);
+    return Keep(key, canvas);
+  }
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  const bool painted =
+      pixels != nullptr && SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                pixels->pixels, pixels->pitch) == 0;
+  SDL_SetRenderTarget(target_, previous);
   SDL_DestroyTexture(canvas);
   SDL_Texture* texture = nullptr;
   if (painted) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/version.h"
 #include "sim/batch.h"
 #include "sim/batch_figures.h"
 #include "sim/report_html.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   const sim::SimOptions& options = parsed.options;
   if (options.help) {
     std::cout << sim::SimUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "wavebound-sim " << platform::Version() << "\n";
     return 0;
   }
   const auto start = std::chrono::steady_clock::now();

@@ -75,6 +75,8 @@ const std::vector<Entry>& Entries() {
        [](SimOptions& o, std::string_view) { return o.log = true; }},
       {"--help", "", "show this text and exit",
        [](SimOptions& o, std::string_view) { return o.help = true; }},
+      {"--version", "", "print the version and exit",
+       [](SimOptions& o, std::string_view) { return o.version = true; }},
   };
   return entries;
 }

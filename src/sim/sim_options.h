@@ -34,6 +34,7 @@ struct SimOptions {
   // Keeps the built-in player's event lines of each game as game-<seed>.log.
   bool log = false;
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedSimOptions {

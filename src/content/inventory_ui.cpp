@@ -167,9 +167,10 @@ void BuildItemWindow(Scene& scene, items::TooltipManager& tooltip) {
                                     kItemWindowLayer + 1);
   tooltip.description->alignTop = true;
   const float y = area.y + area.h - 68;
-  OnPress(AddButtonOn(scene, object, "EquipButton", {area.x + 16, y, 108, 50}, "Equip",
-                      kItemWindowLayer + 1),
-          tooltip, [](items::TooltipManager& t) { t.EquipItem(); });
+  platform::Button& equip = AddButtonOn(scene, object, "EquipButton", {area.x + 16, y, 108, 50},
+                                        items::TooltipManager::kEquipCaption, kItemWindowLayer + 1);
+  tooltip.equipButton = &equip;
+  OnPress(equip, tooltip, [](items::TooltipManager& t) { t.EquipItem(); });
   OnPress(AddButtonOn(scene, object, "SellButton", {area.x + 133, y, 108, 50}, "Sell",
                       kItemWindowLayer + 1),
           tooltip, [](items::TooltipManager& t) { t.SellItem(); });

@@ -232,7 +232,14 @@ void Inventory::DeleteItem(UIItemSlot& slot) {
 }
 
 void Inventory::DeleteItem(const UIItemInfo& item) {
+  // Read before the delete: the record may go with it.
+  const bool worn = item.Position == UIItemInfo::kWorn;
+  const UIEquipmentType type = item.EquipType;
   UIItemDatabase::Instance().Delete(item);
+  if (!worn) return;
+  // A worn record sold: the hero no longer wears it, in look or in numbers.
+  DressFor(type);
+  RecalculateAndSave();
 }
 
 void Inventory::OnSlotClick(UIItemSlot& slot) {

@@ -10,6 +10,7 @@
 #include "items/ui_item_quality_color.h"
 #include "items/ui_item_slot.h"
 #include "platform/log.h"
+#include "platform/widgets/modal_box.h"
 #include "ui/number_text.h"
 
 namespace items {
@@ -97,8 +98,16 @@ bool TooltipManager::StillOwned() const {
 void TooltipManager::ShowItem(const ItemRef& item) {
   currentItem = item;
   if (window) window->Show();
-  if (title) title->text = item != nullptr ? item->Name : "";
+  Refresh();
+}
+
+void TooltipManager::Refresh() {
+  if (title) title->text = currentItem != nullptr ? currentItem->Name : "";
   if (description) description->text.clear();
+  if (equipButton) {
+    const bool worn = currentItem != nullptr && currentItem->Position == UIItemInfo::kWorn;
+    equipButton->caption = worn ? kTakeOffCaption : kEquipCaption;
+  }
   PrepareTooltip();
 }
 
@@ -110,10 +119,32 @@ void TooltipManager::HideToolTip() {
 
 void TooltipManager::SellItem() {
   if (!StillOwned()) return;
-  platform::Log::Write("Tooltip- Selling item " + currentItem->Name);
-  SellThroughGame(*currentItem);
+  const ItemRef item = currentItem;
+  if (item->Position != UIItemInfo::kWorn) {
+    Sell(item);
+    return;
+  }
+  platform::ModalBox* box = platform::ModalBox::Find(scene());
+  if (box == nullptr) {
+    platform::Log::Write("Could not load the modal box manager while creating a modal box.");
+    return;
+  }
+  const platform::Handle<TooltipManager> self(this);
+  const platform::Rect anchor = window ? window->rect : platform::Rect{};
+  box->Open(anchor, UIItemSlot::SaleQuestion(*item),
+            "You are wearing it. You wont be able to reverse this operation.", "SELL",
+            [self, item] {
+              if (self) self->Sell(item);
+            });
+}
+
+void TooltipManager::Sell(const ItemRef& item) {
+  if (UIItemDatabase::Instance().GetByID(item->ID) != item) return;
+  platform::Log::Write("Tooltip- Selling item " + item->Name);
+  SellThroughGame(*item);
   if (Inventory* inventory = game::Locator::GetInventory())
     inventory->UpdateInventoryWithNewItems();
+  if (currentItem == item) HideToolTip();
 }
 
 void TooltipManager::EquipItem() {
@@ -124,6 +155,10 @@ void TooltipManager::EquipItem() {
     return;
   }
   const ItemRef item = currentItem;
+  if (item->Position == UIItemInfo::kWorn) {
+    TakeOff(item);
+    return;
+  }
   platform::Log::Write("ToolTip Equipping item: " + item->Name);
   const int position = item->Position;
   const ItemRef old = GetCurrentItem(*item);
@@ -136,6 +171,20 @@ void TooltipManager::EquipItem() {
     if (ItemRef stored = UIItemDatabase::Instance().GetByID(old->ID)) stored->Position = position;
   }
   inventory->UpdateInventoryWithNewItems();
+  Refresh();
+}
+
+void TooltipManager::TakeOff(const ItemRef& item) {
+  Inventory* inventory = game::Locator::GetInventory();
+  platform::Log::Write("ToolTip Taking off item: " + item->Name);
+  // With the bag full the item is sold instead, and the window has nothing left to show.
+  if (inventory->MoveItemToInventory(item) <= 0) {
+    inventory->UpdateInventoryWithNewItems();
+    HideToolTip();
+    return;
+  }
+  inventory->UpdateInventoryWithNewItems();
+  Refresh();
 }
 
 void TooltipManager::PrepareTooltip() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "items/ui_item_info.h"
+#include "platform/handle.h"
+#include "platform/widgets/button.h"
 #include "ui/tooltip_text.h"
 
 namespace items {
@@ -11,17 +13,27 @@ namespace items {
 // The item window: opened for a clicked slot or a fresh drop, it shows an item's
 // quality, slot type and price and its stats against the worn item of the same type
 // (the value white, the difference in a green or red bracket), with Equip and Sell
-// buttons. It does not pause the game itself; neither button closes it.
+// buttons. A worn item's window offers Take off instead of Equip. After Equip or Take
+// off the window shows the item's new state; a sale closes it, and selling a worn item
+// asks first. It does not pause the game itself.
 class TooltipManager : public ui::TooltipText {
  public:
+  static constexpr const char* kEquipCaption = "Equip";
+  static constexpr const char* kTakeOffCaption = "Take off";
+
   ItemRef currentItem;
+  // Its caption follows the shown item: Equip, or Take off for a worn one.
+  platform::Handle<platform::Button> equipButton;
 
   void ShowItem(const ItemRef& item);
   // Hides the window and empties it; the item stays.
   void HideToolTip();
+  // Sells the shown item and closes the window; a worn item only after the player
+  // confirms in the modal box.
   void SellItem();
   // Takes the worn item of the type off into the bag (giving it the new item's place
-  // when that comes earlier), wears the shown one and refreshes the bag.
+  // when that comes earlier), wears the shown one and refreshes the bag; for a worn
+  // item, takes it off into the bag instead.
   void EquipItem();
   void PrepareTooltip();
   // One comparison line for an ItemStat; `current` may be null.
@@ -44,6 +56,10 @@ class TooltipManager : public ui::TooltipText {
  private:
   // Whether the shown item is still in the item table, so the buttons may act on it.
   bool StillOwned() const;
+  void Sell(const ItemRef& item);
+  void TakeOff(const ItemRef& item);
+  // The body and the button caption drawn again for the shown item.
+  void Refresh();
 };
 
 }  // namespace items

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kAttribute = "ItemAttribute";
 constexpr const char* kStat = "ItemStat";
 constexpr const char* kDescription = "ItemDescription";
+// U+00A0 in UTF-8: a space the text layout never breaks a line at.
+constexpr const char* kNoBreakSpace = "\xC2\xA0";
 
 // Damage per second of a weapon; 0 for a weapon without a speed, which has none.
 float DamagePerSecond(const UIItemInfo& item) {
@@ -29,6 +31,16 @@ void UIItemSlot::Sell() {
   if (item == nullptr) return;
   SellThroughGame(*item);
   Unassign();
+}
+
+std::string UIItemSlot::SaleQuestion(const UIItemInfo& item) {
+  // The name stands on a line of its own and its spaces do not break, so the box never
+  // splits it across lines.
+  std::string name;
+  for (const char c : item.GetDisplayName())
+    name += c == ' ' ? std::string(kNoBreakSpace) : std::string(1, c);
+  return "Do you really want to sell\n\"" + name + "\"\nfor " +
+         EquipmentUtil::GetEquipmentDisplayPrice(item) + "?";
 }
 
 ItemRef UIItemSlot::GetCurrentItem(const UIItemInfo& itemInfo) {
@@ -45,9 +57,7 @@ void UIItemSlot::OnThrowAwayDenied() {
     return;
   }
   const platform::Handle<UIItemSlot> self(this);
-  box->Open(rect,
-            "Do you really want to sell \"" + item->GetDisplayName() + "\" for \n" +
-                EquipmentUtil::GetEquipmentDisplayPrice(*item) + "?",
+  box->Open(rect, SaleQuestion(*item),
             "You wont be able to reverse this operation and your item will be permamently sold.",
             "SELL", [self] {
               if (self) self->Sell();

@@ -17,6 +17,8 @@ class UIItemSlot : public platform::ItemSlot {
   void Sell();
   // The worn record of the same equipment type, or null.
   static ItemRef GetCurrentItem(const UIItemInfo& itemInfo);
+  // The confirmation question of a sale: the name on a line of its own, then the price.
+  static std::string SaleQuestion(const UIItemInfo& item);
   // Asks, in the scene's confirmation box, whether to sell the record for its price.
   void OnThrowAwayDenied() override;
 

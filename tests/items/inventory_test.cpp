@@ -180,7 +180,7 @@ TEST_F(InventoryTest, ABagItemDroppedOutsideAsksToSellAndSellsOnConfirm) {
   platform::ModalBox* box = platform::ModalBox::Find(runtime.scene());
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->IsOpen());
-  EXPECT_EQ(box->text->text, "Do you really want to sell \"Iron helm\" for \n1g, 0s, 5c?");
+  EXPECT_EQ(box->text->text, "Do you really want to sell\n\"Iron\xC2\xA0helm\"\nfor 1g, 0s, 5c?");
   EXPECT_EQ(box->description->text,
             "You wont be able to reverse this operation and your item will be permamently sold.");
   EXPECT_EQ(box->confirmButton->caption, "SELL");
@@ -238,6 +238,60 @@ TEST_F(InventoryTest, TheItemWindowsButtonsDoNothingForAnItemNoLongerOwned) {
   Tooltip().EquipItem();
   EXPECT_FLOAT_EQ(Hero().gold, gold);
   EXPECT_EQ(Look().cape, nullptr);
+}
+
+TEST_F(InventoryTest, SellingTheWornWeaponAsksFirstThenLeavesTheHeroEmptyHanded) {
+  const ItemRef sword = Inventory().GetCurrentItem(UIEquipmentType::Weapon_MainHand);
+  sword->Name = "Family Sword";
+  const float gold = Hero().gold;
+  Inventory().OnSlotClick(EquipSlot(UIEquipmentType::Weapon_MainHand));
+  ASSERT_TRUE(Tooltip().window->IsOpen());
+  EXPECT_EQ(Tooltip().equipButton->caption, "Take off");
+
+  Tooltip().SellItem();
+  platform::ModalBox& box = *platform::ModalBox::Find(runtime.scene());
+  ASSERT_TRUE(box.IsOpen()) << "a worn item is sold only after a confirmation";
+  EXPECT_EQ(Table().GetByID(sword->ID), sword);
+  const std::string& question = box.text->text;
+  EXPECT_NE(question.find("\n\"Family\xC2\xA0sword\"\n"), std::string::npos) << question;
+
+  box.confirmButton->Press();
+  EXPECT_EQ(Table().GetByID(sword->ID), nullptr);
+  EXPECT_FLOAT_EQ(Hero().gold, gold + sword->SellValue);
+  EXPECT_FALSE(Tooltip().window->IsOpen()) << "a sale closes the window";
+  EXPECT_FALSE(EquipSlot(UIEquipmentType::Weapon_MainHand).IsAssigned());
+  EXPECT_EQ(Look().meleeWeapon, nullptr);
+  EXPECT_EQ(Look().meleeWeaponTrail, nullptr);
+  EXPECT_FLOAT_EQ(Hero().attack_speed, Hero().baseAttackSpeed);
+  Inventory().UpdateInventoryWithNewItems();
+  EXPECT_EQ(Look().meleeWeapon, nullptr) << "a refresh dresses only what is worn";
+}
+
+TEST_F(InventoryTest, TheItemWindowShowsTheNewStateAfterEquipAndTakeOffAndClosesOnSale) {
+  const ItemRef axe = Loot(UIEquipmentType::Weapon_MainHand, "WarAxe", 40);
+  axe->Damage = 30;
+  axe->AttackSpeed = 2;
+  Tooltip().ShowItem(axe);
+  EXPECT_EQ(Tooltip().equipButton->caption, "Equip");
+  EXPECT_NE(Tooltip().description->text.find("(+"), std::string::npos);
+
+  Tooltip().EquipItem();
+  ASSERT_EQ(axe->Position, -1);
+  EXPECT_TRUE(Tooltip().window->IsOpen());
+  EXPECT_EQ(Tooltip().equipButton->caption, "Take off");
+  EXPECT_EQ(Tooltip().description->text.find("(+"), std::string::npos)
+      << "the worn item is not compared with itself as a gain";
+
+  Tooltip().EquipItem();
+  EXPECT_GE(axe->Position, 1);
+  EXPECT_EQ(Look().meleeWeapon, nullptr);
+  EXPECT_EQ(Tooltip().equipButton->caption, "Equip");
+
+  const float gold = Hero().gold;
+  Tooltip().SellItem();
+  EXPECT_FALSE(platform::ModalBox::Find(runtime.scene())->IsOpen()) << "a bag sale needs no box";
+  EXPECT_FLOAT_EQ(Hero().gold, gold + 40);
+  EXPECT_FALSE(Tooltip().window->IsOpen());
 }
 
 TEST_F(InventoryTest, DressingAndUndressingTheLook) {

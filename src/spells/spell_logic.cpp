@@ -122,6 +122,8 @@ void SpellLogic::ClearAllHotKeys() {
 }
 
 void SpellLogic::OnSpellClick(SpellSlot& slot) {
+  // While a window pauses the game the bar and its keys rest: nothing is cast behind it.
+  if (const game::Game* game = game::Locator::GetGame(); game != nullptr && game->paused) return;
   platform::CastBar* castBar = m_CastBar.Get();
   if (castBar == nullptr || !slot.IsAssigned()) return;
   if (castBar->IsCasting()) {

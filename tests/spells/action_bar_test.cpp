@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/fight_scene.h"
+#include "items/ui_item_database.h"
 #include "platform/log.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -219,6 +220,23 @@ TEST_F(ActionBarTest, NumberKeysCastFromTheirSlotAndReleasingRResets) {
   runtime.Frame(1.0 / 60);
   EXPECT_TRUE(platform::Log::Contains("Reset called"));
   platform::Log::EndCapture();
+}
+
+TEST_F(ActionBarTest, WhileAWindowPausesTheGameTheBarAndItsKeysDoNothing) {
+  Hero().hp = 10;
+  lootWindowCloser->enabled = false;
+  game::Locator::GetTooltip()->ShowItem(items::UIItemDatabase::Instance().Get(0));
+  Game().PauseGame();
+  runtime.input().KeyPressed(platform::Key::kAlpha1);
+  runtime.Frame(1.0 / 60);
+  Logic().OnSpellClick(BarSlot(1));
+  EXPECT_FLOAT_EQ(Shown(1)->Value, 3) << "no potion drunk behind the window";
+  EXPECT_FALSE(BarSlot(1).Cooldown()->IsOnCooldown());
+  EXPECT_FLOAT_EQ(Hero().hp, 10);
+
+  Game().ResumeGame();
+  Logic().OnSpellClick(BarSlot(1));
+  EXPECT_FLOAT_EQ(Shown(1)->Value, 2);
 }
 
 std::vector<std::string> Lines(const platform::TooltipPanel& panel) {

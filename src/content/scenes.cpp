@@ -16,6 +16,7 @@
 #include "game/asset_holder.h"
 #include "game/game.h"
 #include "game/loading_script.h"
+#include "game/new_game_prompt.h"
 #include "online/load_asset_bundle_from_url.h"
 #include "platform/animation/animator.h"
 #include "platform/camera.h"
@@ -116,9 +117,10 @@ void BuildUi(Scene& scene) {
   if (GameObject* hero = scene.FindWithTag("Player")) {
     ui.buffBar->buffs = hero->GetComponent<ui::BuffUI>();
   }
-  OnClick(ui.newGameButton, game, [](game::Game& g) { g.NewGame(); });
+  OnClick(ui.newGameButton, game, [](game::Game& g) { game::PromptNewGame(g); });
   OnClick(ui.continueButton, game, [](game::Game& g) { g.Continue(); });
   OnClick(ui.retryButton, game, [](game::Game& g) { g.Retry(); });
+  OnClick(ui.townButton, game, [](game::Game& g) { g.Retry(); });
 
   auto& handler = *logic->GetComponent<ui::UIHandler>();
   handler.levelNotification = ui.waveLabel;

@@ -4,6 +4,7 @@
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "platform/log.h"
+#include "platform/widgets/modal_box.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
 #include "ui/ui_handler.h"
@@ -122,6 +123,28 @@ TEST_F(GameTest, DeathOpensTheRetryDialogAndRetryReturnsToTheMenu) {
   // A new game from here writes the brought-down wave as the highest level.
   Game().NewGame();
   EXPECT_EQ(Preferences::GetInt(Game::HIGHEST_LEVEL), 20);
+}
+
+TEST_F(GameTest, WithASavedHeroNewGameAsksFirstAndCancelKeepsTheHero) {
+  Preferences::SetInt(Game::FIRST_TIME, 0);
+  Hero().level = 7;
+  platform::ModalBox& box = *platform::ModalBox::Find(runtime.scene());
+  ButtonNamed("NewGameButton").Press();
+  ASSERT_TRUE(box.IsOpen());
+  EXPECT_TRUE(box.IsModal());
+  EXPECT_EQ(box.text->text, "Start over? Your hero, items and spells will be lost.");
+  EXPECT_EQ(box.cancelButton->caption, "Cancel");
+  EXPECT_EQ(Game().STATE, Game::TOWN);
+
+  box.cancelButton->Press();
+  EXPECT_FALSE(box.IsOpen());
+  EXPECT_EQ(Hero().level, 7);
+  EXPECT_EQ(Game().STATE, Game::TOWN);
+
+  ButtonNamed("NewGameButton").Press();
+  box.confirmButton->Press();
+  EXPECT_EQ(Hero().level, 1);
+  EXPECT_EQ(Game().STATE, Game::FIGHT);
 }
 
 TEST_F(GameTest, RetryWithALivingHeroOnlyClosesTheDialog) {

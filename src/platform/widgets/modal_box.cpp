@@ -37,6 +37,7 @@ Button& AddButton(Scene& scene, GameObject& box, const char* name, std::string c
 ModalBox& ModalBox::Create(Scene& scene, int layer) {
   GameObject& object = scene.CreateObject("ModalBox");
   auto& box = object.AddComponent<ModalBox>();
+  box.modal = true;
   box.layer = layer;
   box.rect = {0, 0, kWidth, kHeight};
   box.text = &AddLabel(scene, object, "Text", 22, kText);
@@ -68,10 +69,12 @@ ModalBox* ModalBox::Find(const Scene& scene) {
 }
 
 void ModalBox::Open(const Rect& anchor, std::string question, std::string detail,
-                    std::string confirmCaption, std::function<void()> onConfirm) {
+                    std::string confirmCaption, std::function<void()> onConfirm,
+                    std::string cancelCaption) {
   text->text = std::move(question);
   description->text = std::move(detail);
   confirmButton->caption = std::move(confirmCaption);
+  cancelButton->caption = std::move(cancelCaption);
   onConfirm_ = std::move(onConfirm);
   Place(anchor);
   Show();
@@ -86,7 +89,9 @@ void ModalBox::Confirm() {
 }
 
 void ModalBox::Place(const Rect& anchor) {
-  rect = PlaceBeside(anchor, kWidth, kHeight, kGap);
+  rect = anchor.w > 0 || anchor.h > 0
+             ? PlaceBeside(anchor, kWidth, kHeight, kGap)
+             : Rect{(kCanvasWidth - kWidth) / 2, (kCanvasHeight - kHeight) / 2, kWidth, kHeight};
   const float x = rect.x;
   const float y = rect.y;
   text->rect = {x + 16, y + 14, kWidth - 32, 90};

@@ -27,13 +27,13 @@ class ModalBox : public Window {
   // The scene's box, or null when the scene has none.
   static ModalBox* Find(const Scene& scene);
 
-  // Fills the box, places it beside `anchor` on the canvas and shows it.
+  // Fills the box, places it beside `anchor` on the canvas (an empty anchor: in the
+  // middle) and shows it.
   void Open(const Rect& anchor, std::string question, std::string detail,
-            std::string confirmCaption, std::function<void()> onConfirm);
+            std::string confirmCaption, std::function<void()> onConfirm,
+            std::string cancelCaption = "CANCEL");
   void Confirm();
   void Cancel() { Hide(); }
-
-  bool IsModal() const override { return true; }
 
  private:
   void Place(const Rect& anchor);

@@ -14,6 +14,9 @@ class Window : public Widget {
  public:
   WidgetEvent onShow{"window show"};
   WidgetEvent onHide{"window hide"};
+  // A modal window (a dialog that must be answered) takes all pointer input while it is
+  // open, and the frontend dims everything drawn before it.
+  bool modal = false;
 
   void Show();
   void Hide();
@@ -24,6 +27,7 @@ class Window : public Widget {
   bool IsVisible() const { return IsShown(); }
 
   bool HandlesPointer() const override { return true; }
+  bool IsModal() const override { return modal; }
 };
 
 }  // namespace platform

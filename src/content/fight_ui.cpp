@@ -30,7 +30,7 @@ void BuildStartMenu(Scene& scene, FightUi& ui) {
            kParchment);
   ui.newGameButton = &AddButton(scene, &root, "NewGameButton", {520, 300, 240, 64}, "New game");
   ui.continueButton = &AddButton(scene, &root, "ContinueButton", {520, 384, 240, 64}, "Continue");
-  ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {520, 460, 240, 32}, "", 22, kParchment);
+  ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {440, 460, 400, 60}, "", 22, kParchment);
 }
 
 void BuildHud(Scene& scene, FightUi& ui) {
@@ -57,6 +57,7 @@ void BuildRetryDialog(Scene& scene, FightUi& ui) {
   ui.retryDialog = &root.AddComponent<platform::Window>();
   ui.retryDialog->rect = {420, 200, 440, 320};
   ui.retryDialog->layer = 10;
+  ui.retryDialog->modal = true;
   AddLabel(scene, &root, "Heading", {420, 215, 440, 50}, "You have fallen", 36, kGold,
            TextAlign::kCenter, true)
       .layer = 11;
@@ -64,6 +65,11 @@ void BuildRetryDialog(Scene& scene, FightUi& ui) {
   ui.retryText->layer = 11;
   ui.retryButton = &AddButton(scene, &root, "RetryButton", {540, 400, 200, 60}, "Retry");
   ui.retryButton->layer = 11;
+  // Without lives Retry is greyed; this way back to the start menu, where the countdown
+  // to the next life shows, is then offered instead, so no player is ever stuck here.
+  ui.townButton = &AddButton(scene, &root, "BackToTownButton", {650, 466, 190, 44}, "Back to town");
+  ui.townButton->layer = 11;
+  ui.townButton->gameObject().SetActive(false);
   ui.retryDialog->Hide();
 }
 

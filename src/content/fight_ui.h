@@ -30,6 +30,8 @@ struct FightUi {
 
   platform::Window* retryDialog = nullptr;
   platform::Button* retryButton = nullptr;
+  // Back to the start menu, offered while no life is left.
+  platform::Button* townButton = nullptr;
   // The lives, the countdown and the question, kept by the lives logic.
   platform::Label* retryText = nullptr;
 };

@@ -54,8 +54,7 @@ void ShowsAd(platform::Button& button, lives::AdLogic& ads, After after) {
 
 void BuildRetryDialogLogic(Scene& scene, const FightUi& ui, lives::AdLogic& ads) {
   GameObject& dialog = ui.retryDialog->gameObject();
-  auto& adButton =
-      Press(scene, &dialog, "RetryAdButton", {490, 466, 300, 44}, 11, "Watch an ad for a life");
+  auto& adButton = Press(scene, &dialog, "RetryAdButton", {440, 466, 190, 44}, 11, "Watch an ad");
   adButton.gameObject().SetActive(false);
   ShowsAd(adButton, ads, [] {});
   auto& logic = dialog.AddComponent<lives::RetryDialogLogic>();
@@ -63,6 +62,7 @@ void BuildRetryDialogLogic(Scene& scene, const FightUi& ui, lives::AdLogic& ads)
   logic.retryUIWindow = ui.retryDialog;
   logic.retryButton = ui.retryButton;
   logic.adButton = &adButton.gameObject();
+  logic.townButton = &ui.townButton->gameObject();
 }
 
 platform::Window& BuildNoLivesDialog(Scene& scene, lives::AdLogic& ads) {
@@ -70,6 +70,7 @@ platform::Window& BuildNoLivesDialog(Scene& scene, lives::AdLogic& ads) {
   auto& dialog = root.AddComponent<platform::Window>();
   dialog.rect = {420, 200, 440, 300};
   dialog.layer = kDialogLayer;
+  dialog.modal = true;
   Text(scene, &root, "Heading", {420, 215, 440, 50}, kDialogLayer + 1, "No lives left", 36, kGold,
        true);
   const char* message = ads.AdsEnabled()

@@ -7,7 +7,10 @@
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/tooltip_manager.h"
+#include "lives/ad_logic.h"
+#include "lives/life_logic.h"
 #include "platform/handle.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sprites/icon_collection.h"
 #include "spells/custom_invoker.h"
@@ -51,6 +54,8 @@ Handle<AssetHolder> assetHolder;
 Handle<combat::CharacterAnimation> characterAnimation;
 Handle<items::Inventory> inventory;
 Handle<items::TooltipManager> tooltipManager;
+Handle<lives::LifeLogic> lifeLogic;
+Handle<lives::AdLogic> adLogic;
 Handle<platform::IconCollection> iconCollection;
 
 }  // namespace
@@ -110,6 +115,23 @@ items::Inventory* Locator::GetInventory() {
 
 items::TooltipManager* Locator::GetTooltip() {
   return Cached(tooltipManager, [] { return ComponentOf<items::TooltipManager>(GetGameLogic()); });
+}
+
+lives::LifeLogic* Locator::GetLifeLogic() {
+  return Cached(lifeLogic, [] { return ComponentOf<lives::LifeLogic>(GetGameLogic()); });
+}
+
+lives::AdLogic* Locator::GetAdLogic() {
+  return Cached(adLogic, [] { return ComponentOf<lives::AdLogic>(GetGameLogic()); });
+}
+
+void Locator::SetPositionOfCamera(platform::Vec3 position) {
+  GameObject* camera = FindTagged("MainCamera");
+  if (camera == nullptr) {
+    platform::Log::Write("There is no main camera to move.");
+    return;
+  }
+  camera->SetPosition(position);
 }
 
 platform::IconCollection* Locator::GetIconCollection() {

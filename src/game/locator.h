@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/vec3.h"
 
 namespace combat {
 class CharacterAnimation;
 class CharacterData;
 class CharacterMovement;
 }  // namespace combat
+namespace lives {
+class AdLogic;
+class LifeLogic;
+}  // namespace lives
 namespace items {
 class Inventory;
 class TooltipManager;
@@ -54,6 +59,8 @@ class Locator {
   // Components of the object tagged "GameLogic", cached.
   static items::Inventory* GetInventory();
   static items::TooltipManager* GetTooltip();
+  static lives::LifeLogic* GetLifeLogic();
+  static lives::AdLogic* GetAdLogic();
   // The shared icon collection of the inventory widgets, cached.
   static platform::IconCollection* GetIconCollection();
 
@@ -63,6 +70,8 @@ class Locator {
   // Last of the roster, or null.
   static platform::GameObject* GetEnemy();
   static platform::GameObject* GetEnemyWithId(int id);
+  // Moves the object tagged "MainCamera"; logged and left alone without one.
+  static void SetPositionOfCamera(platform::Vec3 position);
 };
 
 }  // namespace game

@@ -64,9 +64,17 @@ std::string LifeLogic::getStringRepresentationFromSeconds() const {
   // A life that is already due (it is granted on this tick) reads 00:00.
   const std::int64_t left =
       std::max<std::int64_t>(GetLastTimeLifeWasAdded() + std::int64_t{timeForNewLife} - Now(), 0);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left / 60 % 60),
-                static_cast<int>(left % 60));
+  // Minutes and seconds below an hour; from one hour up the hours lead, so a wait of
+  // nine hours never reads as one of minutes.
+  const int hours = static_cast<int>(std::min<std::int64_t>(left / 3600, 999999));
+  const int minutes = static_cast<int>(left / 60 % 60);
+  const int seconds = static_cast<int>(left % 60);
+  char text[24];
+  if (hours > 0) {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, minutes, seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+  }
   return text;
 }
 

@@ -24,6 +24,7 @@ void RetryDialogLogic::Update() {
   if (platform::GameObject* button = adButton.Get()) {
     button->SetActive(hero->lives <= 0 && adLogic != nullptr && adLogic->AdsEnabled());
   }
+  if (platform::GameObject* button = townButton.Get()) button->SetActive(hero->lives <= 0);
 }
 
 }  // namespace lives

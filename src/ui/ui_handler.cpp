@@ -6,6 +6,7 @@
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "lives/life_logic.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "ui/number_text.h"
@@ -20,6 +21,17 @@ float Fraction(float current, float max) {
 
 std::string LivesText(int count) {
   return std::to_string(count) + " lives left";
+}
+
+// The start menu keeps the countdown in sight while the pool is not full, so a player
+// who came back from the retry dialog without lives knows when to return.
+std::string MenuLivesText(int count) {
+  const lives::LifeLogic* lifeLogic = game::Locator::GetLifeLogic();
+  if (count >= lives::LifeLogic::kMaxLives || lifeLogic == nullptr ||
+      lifeLogic->timeLeftStringRepresentation.empty()) {
+    return LivesText(count);
+  }
+  return LivesText(count) + "\nNew life in " + lifeLogic->timeLeftStringRepresentation;
 }
 
 // The label of a timed message, in the holder or a child.
@@ -64,7 +76,7 @@ void UIHandler::Update() {
       playerNotification->text = "Level " + std::to_string(hero->level);
       playerNotification->enabled = levelVisible;
     }
-    if (livesInMenu) livesInMenu->text = LivesText(hero->lives);
+    if (livesInMenu) livesInMenu->text = MenuLivesText(hero->lives);
     ShowLivesText();
   }
   ShowWaveText();

@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "game/loading_script.h"
 #include "game/locator.h"
+#include "lives/ad_logic.h"
+#include "lives/life_logic.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -25,6 +27,25 @@ TEST(LocatorTest, CachedLookupsAreRefreshedAfterTheirObjectIsDestroyed) {
   EXPECT_EQ(Locator::GetGame(), nullptr);  // a failed lookup is retried next time
   Game& game2 = runtime.scene().CreateObject("GameLogic", "GameLogic").AddComponent<Game>();
   EXPECT_EQ(Locator::GetGame(), &game2);
+}
+
+TEST(LocatorTest, LivesAndAdsAreOnTheGameLogicAndTheCameraMoves) {
+  Runtime runtime;
+  EXPECT_EQ(Locator::GetLifeLogic(), nullptr);
+  platform::Log::BeginCapture();
+  Locator::SetPositionOfCamera({1, 2, 3});
+  EXPECT_TRUE(platform::Log::Contains("There is no main camera to move."));
+  platform::Log::EndCapture();
+  GameObject& logic = runtime.scene().CreateObject("GameLogic", "GameLogic");
+  auto& lives = logic.AddComponent<lives::LifeLogic>();
+  auto& ads = logic.AddComponent<lives::AdLogic>();
+  EXPECT_EQ(Locator::GetLifeLogic(), &lives);
+  EXPECT_EQ(Locator::GetAdLogic(), &ads);
+  GameObject& camera = runtime.scene().CreateObject("Main Camera", "MainCamera");
+  Locator::SetPositionOfCamera({1, 2, -10});
+  EXPECT_FLOAT_EQ(camera.Position().x, 1);
+  EXPECT_FLOAT_EQ(camera.Position().y, 2);
+  EXPECT_FLOAT_EQ(camera.Position().z, -10);
 }
 
 TEST(LocatorTest, ANewSceneIsFoundAgain) {

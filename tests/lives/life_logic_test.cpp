@@ -44,13 +44,15 @@ TEST_F(LifeLogicTest, NoLifeComesBeforeAPeriodHasPassed) {
   EXPECT_EQ(Lives().timeLeftStringRepresentation, "00:01");
 }
 
-TEST_F(LifeLogicTest, TheCountdownShowsMinutesAndSecondsOnly) {
+TEST_F(LifeLogicTest, TheCountdownShowsHoursFromOneHourUp) {
   struct Case {
     std::int64_t left;
     const char* text;
   };
-  for (const Case c : {Case{65, "01:05"}, Case{kHour + 2 * 60 + 3, "02:03"},
-                       Case{10 * kHour - 1, "59:59"}, Case{0, "00:00"}, Case{-30, "00:00"}}) {
+  for (const Case c :
+       {Case{65, "01:05"}, Case{kHour - 1, "59:59"}, Case{kHour, "1:00:00"},
+        Case{kHour + 2 * 60 + 3, "1:02:03"}, Case{10 * kHour - 1 - 22 * 60, "9:37:59"},
+        Case{10 * kHour - 23, "9:59:37"}, Case{0, "00:00"}, Case{-30, "00:00"}}) {
     GrantedAgo(10 * kHour - c.left);
     EXPECT_EQ(Lives().getStringRepresentationFromSeconds(), c.text) << c.left;
   }

@@ -42,7 +42,7 @@ TEST_F(RetryAndContinue, TheRetryDialogShowsLivesAndCountdownAndGreysRetryAtZero
   Hero().lives = 2;
   Advance(1.1);
   // The tick that refreshed the countdown came up to a second after the grant time was set.
-  EXPECT_THAT(RetryText(), testing::MatchesRegex("You have 2 lives left\nNew life in 58:5[45]\n"
+  EXPECT_THAT(RetryText(), testing::MatchesRegex("You have 2 lives left\nNew life in 8:58:5[45]\n"
                                                  "Do you want to try again \\? "));
   EXPECT_TRUE(Widget<platform::Button>("RetryButton").interactable);
   EXPECT_FALSE(Shown("RetryAdButton")) << "ads are off";
@@ -53,6 +53,23 @@ TEST_F(RetryAndContinue, TheRetryDialogShowsLivesAndCountdownAndGreysRetryAtZero
   EXPECT_FALSE(Widget<platform::Button>("RetryButton").interactable);
   EXPECT_FALSE(Widget<platform::Button>("RetryButton").Press());
   EXPECT_FALSE(Shown("RetryAdButton")) << "ads are off";
+}
+
+TEST_F(RetryAndContinue, WithoutLivesTheDialogLeadsBackToTownWhereTheCountdownShows) {
+  DieInAFight();
+  EXPECT_FALSE(Shown("BackToTownButton")) << "with a life left Retry is the way";
+  Hero().lives = 0;
+  Hero().Save(true);
+  GrantedAgo(23);
+  Advance(1.1);
+  ASSERT_TRUE(Shown("BackToTownButton"));
+  EXPECT_FALSE(Widget<platform::Button>("RetryButton").interactable);
+  Widget<platform::Button>("BackToTownButton").Press();
+  Advance(1.1);
+  EXPECT_FALSE(Game().retryDialog->IsOpen());
+  EXPECT_TRUE(Game().gameMenu->IsOn());
+  EXPECT_THAT(Widget<platform::Label>("LivesInMenu").text,
+              testing::MatchesRegex("0 lives left\nNew life in 9:59:3[0-7]"));
 }
 
 using RetryWithAds = LivesSceneWithAds;

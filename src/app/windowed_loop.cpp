@@ -48,7 +48,9 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
       times.present = MillisecondsSince(mark);
       stats.Add(times);
     }
-    if (!drawn || !window.vsync()) pacer.SleepRest();
+    // Always paced: a renderer that reports vsync may still return at once (an
+    // offscreen or virtual display), and a loop that never waits burns a core.
+    pacer.SleepRest();
     mark = std::chrono::steady_clock::now();
   }
 }

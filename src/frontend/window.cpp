@@ -16,8 +16,15 @@ constexpr const char* kNoDisplay = "no display available; run with --headless";
 
 // Without a display server SDL may still pick a console driver and grab the screen,
 // so only the dummy driver goes ahead when neither X11 nor Wayland is there.
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
 bool DisplayReachable() {
-  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return true;
+  // An empty DISPLAY names no server: SDL would then fall back to another driver and
+  // run without a window, so it counts as unset.
+  if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return driver != nullptr && std::string_view(driver) == "dummy";
 }
@@ -40,12 +47,29 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind kind) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Whether the video driver SDL chose puts a window on a screen, or was asked for by
+// name (the dummy driver of tests and screenshots).
+bool ShowsWindows(const char* driver) {
+  if (driver == nullptr) return false;
+  const std::string_view name(driver);
+  if (name == "x11" || name == "wayland") return true;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return requested != nullptr && name == requested;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(RendererKind kind, std::string& failure) {
   // The program catches Ctrl-C itself, for the headless and the windowed loop alike.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!DisplayReachable() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    failure = kNoDisplay;
+    return nullptr;
+  }
+  if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
+    // A fallback such as the offscreen driver would run the game unseen, on a software
+    // renderer with a thread per core; without a display the game stops instead.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     failure = kNoDisplay;
     return nullptr;
   }

@@ -39,12 +39,21 @@ expect "exit status of --help" 0 $?
 grep -q -- '--screenshot FILE' "$work/out"
 expect "usage on stdout for --help" 0 $?
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --data-dir "$work/data" \
-  >/dev/null 2>"$work/err"
-expect "exit status of the windowed mode without a display" 1 $?
-expect "lines printed without a display" 1 "$(wc -l <"$work/err")"
-grep -q -- '--headless' "$work/err"
-expect "the no-display line points to --headless" 0 $?
+# No display: unset, or set to an empty name (which must not fall back to a windowless
+# driver that runs on unseen). `timeout` ends a run that wrongly goes on.
+for display in unset empty; do
+  if [ $display = unset ]; then
+    unset_display=(-u DISPLAY)
+  else
+    unset_display=(DISPLAY=)
+  fi
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${unset_display[@]}" \
+    timeout 20 "$program" --data-dir "$work/data" >/dev/null 2>"$work/err"
+  expect "exit status of the windowed mode with DISPLAY $display" 1 $?
+  expect "lines printed with DISPLAY $display" 1 "$(wc -l <"$work/err")"
+  grep -q -- '--headless' "$work/err"
+  expect "the no-display line points to --headless (DISPLAY $display)" 0 $?
+done
 
 SDL_VIDEODRIVER=dummy "$program" --frames 10 --screenshot "$work/window.png" \
   --data-dir "$work/data" >/dev/null 2>&1

@@ -1,10 +1,9 @@
 #include "game/loading_script.h"
 
-#include <sstream>
-
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "ui/number_text.h"
 
 namespace game {
 
@@ -17,9 +16,7 @@ platform::Routine LoadingScript::LoadScene(std::string name) {
   std::shared_ptr<const platform::SceneLoad> load = scene().runtime().LoadSceneAsync(name);
   if (!load) co_return;
   while (load->progress() < 1.0f) {
-    std::ostringstream line;
-    line << "Loading scene progres : " << load->progress();
-    platform::Log::Write(line.str());
+    platform::Log::Write("Loading scene progres : " + ui::FormatNumber(load->progress(), ""));
     if (platform::ProgressBar* bar = progressbar.Get()) bar->fillAmount = load->progress();
     co_await platform::EndOfFrame{};
   }

@@ -140,7 +140,7 @@ TEST(LoadingScriptTest, BuildsTheSceneInStepsAndShowsProgress) {
   EXPECT_NEAR(bar.fillAmount, 1.0f / 3, 1e-6);
   runtime.Frame(0.1);  // shows 2/3, then the last step runs and the new scene takes over
   EXPECT_FALSE(shown);
-  EXPECT_TRUE(platform::Log::Contains("Loading scene progres : 0.666667"));
+  EXPECT_TRUE(platform::Log::Contains("Loading scene progres : 0.6666667"));
   platform::Log::EndCapture();
   EXPECT_EQ(built, 3);
   EXPECT_NE(runtime.scene().FindWithTag("GameLogic"), nullptr);

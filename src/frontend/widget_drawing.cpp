@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/buff_bar_drawing.h"
+#include "frontend/canvas.h"
 #include "frontend/item_widget_drawing.h"
 #include "frontend/paint.h"
 #include "frontend/spell_widget_drawing.h"
@@ -21,7 +22,9 @@
 namespace frontend {
 namespace {
 
-constexpr SDL_Color kPanel{24, 26, 36, 235};
+constexpr SDL_Color kPanel{24, 26, 36, 255};
+// Laid over everything behind a modal dialog, so the question stands out.
+constexpr SDL_Color kModalBackdrop{6, 6, 10, 150};
 constexpr SDL_Color kPanelEdge{140, 128, 100, 255};
 constexpr SDL_Color kButton{52, 74, 112, 255};
 constexpr SDL_Color kButtonHovered{74, 104, 152, 255};
@@ -92,7 +95,9 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
   } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {
     DrawButton(renderer, text, *button, placement, hovered);
   } else if (const auto* label = dynamic_cast<const platform::Label*>(&widget)) {
-    DrawText(text, label->Runs(), label->fontSize * placement.textScale, label->align, placement,
+    WidgetPlacement at = placement;
+    at.outlinedText = at.outlinedText || label->outlined;
+    DrawText(text, label->Runs(), label->fontSize * placement.textScale, label->align, at,
              label->alignTop);
   } else if (const auto* buffs = dynamic_cast<const ui::BuffBar*>(&widget)) {
     DrawBuffBar(renderer, text, *buffs, placement);
@@ -101,7 +106,10 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
 
 void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
                  const platform::Widget* hovered) {
-  for (const platform::Widget* widget : platform::ShownWidgets(scene)) {
+  const std::vector<platform::Widget*> widgets = platform::ShownWidgets(scene);
+  const platform::Widget* modal = platform::ModalOf(widgets);
+  for (const platform::Widget* widget : widgets) {
+    if (widget == modal) FillRect(renderer, {0, 0, kCanvasWidth, kCanvasHeight}, kModalBackdrop);
     if (platform::WorldSpace::Of(*widget) != nullptr) continue;
     const platform::Rect& r = widget->rect;
     DrawWidget(renderer, text, *widget, {.area = {r.x, r.y, r.w, r.h}}, widget == hovered);

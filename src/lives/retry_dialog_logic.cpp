@@ -1,6 +1,7 @@
 #include "lives/retry_dialog_logic.h"
 
 #include <string>
+#include <vector>
 
 #include "combat/character_data.h"
 #include "game/locator.h"
@@ -25,6 +26,27 @@ void RetryDialogLogic::Update() {
     button->SetActive(hero->lives <= 0 && adLogic != nullptr && adLogic->AdsEnabled());
   }
   if (platform::GameObject* button = townButton.Get()) button->SetActive(hero->lives <= 0);
+  CentreOfferRow();
+}
+
+void RetryDialogLogic::CentreOfferRow() {
+  const platform::Button* retry = retryButton.Get();
+  if (retry == nullptr) return;
+  std::vector<platform::Button*> shown;
+  for (const auto* handle : {&adButton, &townButton}) {
+    platform::GameObject* object = handle->Get();
+    platform::Button* button = object != nullptr && object->activeSelf()
+                                   ? object->GetComponent<platform::Button>()
+                                   : nullptr;
+    if (button != nullptr) shown.push_back(button);
+  }
+  float width = -kOfferGap;
+  for (const platform::Button* button : shown) width += button->rect.w + kOfferGap;
+  float x = retry->rect.x + retry->rect.w / 2 - width / 2;
+  for (platform::Button* button : shown) {
+    button->rect.x = x;
+    x += button->rect.w + kOfferGap;
+  }
 }
 
 }  // namespace lives

@@ -23,6 +23,11 @@ class RetryDialogLogic : public platform::Component {
   platform::Handle<platform::GameObject> townButton;
 
   void Update() override;
+
+ private:
+  static constexpr float kOfferGap = 20;
+  // The ad and town buttons that are offered, side by side and centred under Retry.
+  void CentreOfferRow();
 };
 
 }  // namespace lives

@@ -24,6 +24,8 @@ class Label : public Widget {
   bool bold = false;
   bool richText = true;
   bool alignTop = false;
+  // A dark ring around the letters, for text over the playfield rather than a panel.
+  bool outlined = false;
 
   // The text as styled runs, the way the frontend draws it.
   std::vector<TextRun> Runs() const;

@@ -16,15 +16,14 @@ bool IsBelow(const GameObject* object, const GameObject* ancestor) {
   return false;
 }
 
-// The top-most shown modal widget, or null.
+}  // namespace
+
 const Widget* ModalOf(const std::vector<Widget*>& shown) {
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     if ((*it)->IsModal()) return *it;
   }
   return nullptr;
 }
-
-}  // namespace
 
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
   std::vector<Widget*> widgets;
@@ -38,6 +37,13 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
     if (a->layer != b->layer) return a->layer < b->layer;
     return a->InstanceId() < b->InstanceId();
   });
+  // A dialog that must be answered comes last, whatever its layer: it is drawn over
+  // every other window and is the first to be asked about the pointer.
+  if (const Widget* modal = ModalOf(widgets)) {
+    std::stable_partition(widgets.begin(), widgets.end(), [modal](const Widget* widget) {
+      return !IsBelow(&widget->gameObject(), &modal->gameObject());
+    });
+  }
   return widgets;
 }
 

@@ -11,8 +11,12 @@ namespace platform {
 class Scene;
 
 // The widgets of the scene that are shown now, in drawing order: by layer, then in
-// creation order (the last one is on top).
+// creation order (the last one is on top), except that the top-most shown modal widget
+// and the widgets on the objects below it come after all others.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
+
+// The top-most shown modal widget among widgets in drawing order, or null.
+const Widget* ModalOf(const std::vector<Widget*>& shown);
 
 // Turns the frontend's pointer events, in canvas coordinates, into widget events.
 // The target of an event is the top-most shown widget under the pointer that handles

@@ -45,11 +45,13 @@ void BuildHud(Scene& scene, FightUi& ui) {
   ui.buffBar->rect = {24, 112, 320, 52};
   ui.waveLabel = &AddLabel(scene, &root, "WaveLabel", {440, 20, 400, 48}, "", 36, kGold,
                            TextAlign::kCenter, true);
+  // Messages over the playfield each keep a band of their own below the HUD, above the
+  // fighters' floating numbers: the level-up, then the loot line (two lines).
   ui.levelUpText = &scene.CreateObject("LevelUpText", "Untagged", &root);
-  AddLabel(scene, ui.levelUpText, "Text", {340, 200, 600, 50}, "", 34, kGold, TextAlign::kCenter,
-           true);
+  AddLabel(scene, ui.levelUpText, "Text", kLevelUpBand, "", 34, kGold, TextAlign::kCenter, true)
+      .outlined = true;
   ui.lootText = &scene.CreateObject("LootText", "Untagged", &root);
-  AddLabel(scene, ui.lootText, "Text", {290, 560, 700, 40}, "", 24, kParchment);
+  AddLabel(scene, ui.lootText, "Text", kLootBand, "", 24, kParchment).outlined = true;
 }
 
 void BuildRetryDialog(Scene& scene, FightUi& ui) {

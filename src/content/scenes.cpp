@@ -83,7 +83,7 @@ void BuildHero(Scene& scene) {
 }
 
 // The floating number over a character: warm white for physical hits, blue for magic,
-// yellow for true damage, green for heals, grey for words.
+// yellow for true damage, green for heals, grey for words, red for what the hero takes.
 platform::Template CombatTextTemplate() {
   platform::Template text;
   text.name = "CombatText";
@@ -92,7 +92,8 @@ platform::Template CombatTextTemplate() {
                               {"magicalDamage", "6FB7FF"},
                               {"trueDamage", "FFF06A"},
                               {"baseColor", "D9D7D7"},
-                              {"heal", "4CE06A"}}});
+                              {"heal", "4CE06A"},
+                              {"heroDamage", "FF5A48"}}});
   return text;
 }
 

@@ -237,7 +237,8 @@ void BuildSpellUi(Scene& scene, const FightUi& ui) {
   spellLogic.m_SlotContainers.push_back(&BuildActionBar(scene, hud));
   spellLogic.m_CastBar = &Add<platform::CastBar>(scene, &hud, "CastBar", {490, 592, 300, 26}, 1);
   GameObject& message = scene.CreateObject("SpellCastMessage", "Untagged", &hud);
-  Text(scene, &message, "Text", {440, 544, 400, 40}, 2, 28, kWarning, TextAlign::kCenter, true);
+  Text(scene, &message, "Text", kSpellMessageBand, 2, 28, kWarning, TextAlign::kCenter, true)
+      .outlined = true;
   spellLogic.spellCastingNotification = &message;
   spellLogic.spellSFX = SpellEffects();
 

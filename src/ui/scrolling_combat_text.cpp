@@ -50,8 +50,19 @@ ScrollingCombatText* ScrollingCombatText::CreateAt(const platform::GameObject& c
   if (text == nullptr) {
     platform::Log::Write("The floating combat text template carries no ScrollingCombatText");
     character.scene().Destroy(copy);
+    return nullptr;
   }
+  text->PlaceBeside(character);
   return text;
+}
+
+void ScrollingCombatText::PlaceBeside(const platform::GameObject& character) {
+  onHero_ = character.tag() == "Player";
+  const float side = onHero_ ? -1.0f : 1.0f;
+  drift_ = side * kDriftUnitsPerSecond;
+  platform::Vec3 position = character.Position();
+  position.x += side * kSideUnits;
+  gameObject().SetPosition(position);
 }
 
 void ScrollingCombatText::ReadFields(const nlohmann::json& fields) {
@@ -60,6 +71,7 @@ void ScrollingCombatText::ReadFields(const nlohmann::json& fields) {
   ReadColor(fields, "trueDamage", trueDamage);
   ReadColor(fields, "baseColor", baseColor);
   ReadColor(fields, "heal", heal);
+  ReadColor(fields, "heroDamage", heroDamage);
   platform::ReadField(fields, "fontSize", fontSize);
   platform::ReadField(fields, "fontSizeCrit", fontSizeCrit);
   platform::ReadField(fields, "showZeroHeal", showZeroHeal);
@@ -83,6 +95,7 @@ void ScrollingCombatText::Awake() {
 
 void ScrollingCombatText::Update() {
   platform::Vec3 position = gameObject().Position();
+  position.x += drift_ * clock().DeltaTime();
   position.y += kRiseUnitsPerSecond * clock().DeltaTime();
   gameObject().SetPosition(position);
   const double left = madeAt_ + kLifetimeSeconds - clock().GameTime();
@@ -105,6 +118,7 @@ void ScrollingCombatText::SetValue(float value, int type, bool crit) {
 }
 
 platform::Color ScrollingCombatText::ColorFor(float value, int type) const {
+  if (onHero_ && value > 0) return heroDamage;
   switch (type) {
     case kTrue:
       return trueDamage;

@@ -18,12 +18,20 @@ namespace ui {
 // time, fades out over its last second and is destroyed kLifetimeSeconds after it was
 // made; all of it stands still while the game is paused.
 //
+// What happens to the hero reads apart from what the hero does: text over the hero
+// starts on its left and drifts left, and damage it takes shows in `heroDamage`;
+// text over anyone else starts on the right and drifts right. The rise is short enough
+// that a number never reaches the HUD at the top of the screen.
+//
 // Its label is the first one on its object or below; a template without one gets a
 // centred label on the object itself, and one without a world-space marker gets one.
 class ScrollingCombatText : public platform::Component {
  public:
   static constexpr float kLifetimeSeconds = 3;
-  static constexpr float kRiseUnitsPerSecond = 3;
+  static constexpr float kRiseUnitsPerSecond = 1.2f;
+  static constexpr float kDriftUnitsPerSecond = 0.4f;
+  // How far beside the character's centre the text starts.
+  static constexpr float kSideUnits = 0.7f;
   static constexpr float kFadeSeconds = 1;
   // Damage kinds, the spell-type flags.
   static constexpr int kTrue = 1;
@@ -36,6 +44,7 @@ class ScrollingCombatText : public platform::Component {
   platform::Color trueDamage{1.0f, 0.55f, 0.1f, 1};
   platform::Color baseColor{0.85f, 0.85f, 0.85f, 1};
   platform::Color heal{0.2f, 0.9f, 0.3f, 1};
+  platform::Color heroDamage{1.0f, 0.3f, 0.25f, 1};
   float fontSize = 2;
   float fontSizeCrit = 2.8f;
   // Whether a magic amount of exactly 0 shows in the heal colour.
@@ -45,7 +54,7 @@ class ScrollingCombatText : public platform::Component {
   // is no HUD or template, or the template carries no floating text.
   static ScrollingCombatText* CreateAt(const platform::GameObject& character);
 
-  // Template fields: the five colours as hexadecimal text ("RRGGBB" or "RRGGBBAA"),
+  // Template fields: the six colours as hexadecimal text ("RRGGBB" or "RRGGBBAA"),
   // "fontSize", "fontSizeCrit" and "showZeroHeal".
   void ReadFields(const nlohmann::json& fields);
 
@@ -59,14 +68,19 @@ class ScrollingCombatText : public platform::Component {
   void SetValue(float value, int type, bool crit);
 
   platform::Label* label() const { return label_; }
+  bool onHero() const { return onHero_; }
 
  private:
+  // Beside the character: left of the hero, right of anyone else, drifting that way.
+  void PlaceBeside(const platform::GameObject& character);
   platform::Color ColorFor(float value, int type) const;
   void Show(const std::string& text, platform::Color color, float size);
 
   platform::Label* label_ = nullptr;
   platform::WorldSpace* space_ = nullptr;
   double madeAt_ = 0;
+  bool onHero_ = false;
+  float drift_ = kDriftUnitsPerSecond;
 };
 
 }  // namespace ui

@@ -18,6 +18,7 @@ inline constexpr const char* kMagic = "0000FF";
 inline constexpr const char* kTrue = "FFFF00";
 inline constexpr const char* kBase = "808080";
 inline constexpr const char* kHeal = "00FF00";
+inline constexpr const char* kHeroDamage = "FF00FF";
 
 // "<color=#RRGGBB>text</color>"
 inline std::string Colored(const std::string& hex, const std::string& text) {
@@ -25,7 +26,7 @@ inline std::string Colored(const std::string& hex, const std::string& text) {
 }
 
 // The combat scene with the HUD on the GameLogic object: a fresh in-memory preference
-// store, and a floating-text template whose five colours are easy to tell apart.
+// store, and a floating-text template whose six colours are easy to tell apart.
 class HudScene : public combat::CombatScene {
  protected:
   HudScene() {
@@ -45,6 +46,7 @@ class HudScene : public combat::CombatScene {
                                 {"trueDamage", kTrue},
                                 {"baseColor", kBase},
                                 {"heal", kHeal},
+                                {"heroDamage", kHeroDamage},
                                 {"showZeroHeal", showZeroHeal}}});
     return text;
   }

@@ -19,8 +19,9 @@ class CombatAmounts : public HudScene, public testing::WithParamInterface<ShownA
 TEST_P(CombatAmounts, ColourSizeAndNumberFollowTheKindAndTheCrit) {
   const ShownAmount& c = GetParam();
   hud->scrollingCombatTextTemplate = CombatTextTemplate(c.showZeroHeal);
+  combat::CharacterData& enemy = AddEnemy();
   platform::Log::BeginCapture();
-  ScrollingCombatText* text = ScrollingCombatText::CreateAt(*heroObject);
+  ScrollingCombatText* text = ScrollingCombatText::CreateAt(enemy.gameObject());
   ASSERT_NE(text, nullptr);
   text->SetValue(c.value, c.type, c.crit);
   platform::Log::EndCapture();
@@ -74,7 +75,8 @@ TEST_F(HudScene, HitsHealsAndBlocksOfACharacterFloatAtItsPosition) {
   EXPECT_EQ(texts[2]->label()->text, Colored(kBase, "Blocked"));
   EXPECT_FLOAT_EQ(texts[2]->label()->fontSize, 2);
   for (ScrollingCombatText* text : texts) {
-    EXPECT_EQ(text->gameObject().Position(), (platform::Vec3{4, 1, 0}));
+    EXPECT_EQ(text->gameObject().Position(),
+              (platform::Vec3{4 + ScrollingCombatText::kSideUnits, 1, 0}));
     EXPECT_EQ(platform::WorldSpace::Of(*text->label()),
               text->gameObject().GetComponent<platform::WorldSpace>());
   }
@@ -99,23 +101,50 @@ TEST_F(HudScene, TheTextRisesFadesAndIsGoneAfterItsLifetimeOnGameTime) {
   made->SetValue("Immune");
   const platform::Handle<platform::GameObject> text = &made->gameObject();
   const auto* space = text->GetComponent<platform::WorldSpace>();
+  constexpr float kRise = ScrollingCombatText::kRiseUnitsPerSecond;
 
   runtime.Frame(0.5);
-  EXPECT_NEAR(text->Position().y, 2 + 3 * 0.5, 1e-4);
+  EXPECT_NEAR(text->Position().y, 2 + kRise * 0.5, 1e-4);
   EXPECT_FLOAT_EQ(space->opacity, 1);
 
   runtime.clock().SetTimeScale(0);
   for (int i = 0; i < 20; ++i) runtime.Frame(0.5);
   ASSERT_TRUE(text);
-  EXPECT_NEAR(text->Position().y, 3.5, 1e-4);
+  EXPECT_NEAR(text->Position().y, 2 + kRise * 0.5, 1e-4);
 
   runtime.clock().SetTimeScale(1);
   runtime.Frame(2);  // 2.5 s old: half faded out
   ASSERT_TRUE(text);
-  EXPECT_NEAR(text->Position().y, 9.5, 1e-4);
+  EXPECT_NEAR(text->Position().y, 2 + kRise * 2.5, 1e-4);
   EXPECT_NEAR(space->opacity, 0.5, 1e-4);
   runtime.Frame(0.5);
   EXPECT_FALSE(text);
+}
+
+TEST_F(HudScene, WhatTheHeroTakesReadsApartFromWhatItDeals) {
+  combat::CharacterData& enemy = AddEnemy();
+  heroObject->SetPosition({-3, 0, 0});
+  enemy.gameObject().SetPosition({3, 0, 0});
+  struct Case {
+    platform::GameObject* at;
+    float value;
+    int type;
+    std::string text;
+    float side;
+  };
+  for (const Case& c : {Case{heroObject, 8, 2, Colored(kHeroDamage, "8"), -1},
+                        Case{heroObject, 5, 4, Colored(kHeroDamage, "5"), -1},
+                        Case{heroObject, -6, 4, Colored(kHeal, "6"), -1},
+                        Case{&enemy.gameObject(), 8, 2, Colored(kPhysical, "8"), 1},
+                        Case{&enemy.gameObject(), 5, 4, Colored(kMagic, "5"), 1}}) {
+    ScrollingCombatText* text = ScrollingCombatText::CreateAt(*c.at);
+    text->SetValue(c.value, c.type, false);
+    EXPECT_EQ(text->label()->text, c.text) << c.at->name();
+    const float startX = text->gameObject().Position().x;
+    EXPECT_FLOAT_EQ(startX, c.at->Position().x + c.side * ScrollingCombatText::kSideUnits);
+    runtime.Frame(1);
+    EXPECT_GT((text->gameObject().Position().x - startX) * c.side, 0) << "drifts outwards";
+  }
 }
 
 }  // namespace

@@ -28,9 +28,8 @@ class FirstFrameTest : public CanvasTest {
 };
 
 TEST_F(FirstFrameTest, TheFirstFrameAfterLoadingIsTheFinishedStartMenu) {
-  for (int frame = 0; frame < 100 && game::Locator::GetGame() == nullptr; ++frame) {
-    runtime.Frame(1.0 / 60);
-  }
+  const platform::Scene* loading = &runtime.scene();
+  for (int frame = 0; frame < 100 && &runtime.scene() == loading; ++frame) runtime.Frame(1.0 / 60);
   // The frame that switched scenes is the one the player sees next.
   game::Game* game = game::Locator::GetGame();
   ASSERT_NE(game, nullptr);

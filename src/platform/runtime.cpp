@@ -40,10 +40,9 @@ void Runtime::Frame(double realSeconds) {
     pending_->load->done_ = true;
     std::unique_ptr<PendingLoad> finished = std::move(pending_);
     Activate(std::move(finished->scene));
-    // The new scene's first frame runs at once, taking no time, so that what is drawn
-    // next is the scene after its Start (the finished menu), never its raw build.
-    clock_.Advance(0);
-    scene_->Frame();
+    // The new scene's components start at once, so that what is drawn next is the
+    // scene after its Start (the finished menu), never its raw build.
+    scene_->StartComponents();
   }
 }
 

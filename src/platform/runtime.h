@@ -28,8 +28,8 @@ class SceneLoad {
 // The runtime: the clock, the active scene, the scene catalogue and asynchronous loads.
 // One Frame() is one frame of the game: advance the clock, run the active scene's
 // frame (see scene.h for its order), run one build step of a pending scene load, and
-// switch scenes when that load is complete; the new scene's first frame then runs at
-// once, with no time passing, so no frame shows it before its components started.
+// switch scenes when that load is complete; the new scene's components then start at
+// once, so no frame shows it before its Start.
 class Runtime {
  public:
   using BuildStep = std::function<void(Scene&)>;

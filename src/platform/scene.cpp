@@ -168,15 +168,20 @@ void Scene::Frame() {
   RunDestroys();
 }
 
-void Scene::RunUpdates() {
-  const std::size_t count = components_.size();
-  auto live = [](Component& c) {
-    return c.enabled && c.awoken_ && !c.gameObject().destroyPending() &&
-           c.gameObject().ActiveInHierarchy();
-  };
+bool Scene::Live(const Component& c) {
+  return c.enabled && c.awoken_ && !c.gameObject().destroyPending() &&
+         c.gameObject().ActiveInHierarchy();
+}
+
+void Scene::StartComponents() {
+  CurrentScope scope(*this);
+  RunStarts(components_.size());
+}
+
+void Scene::RunStarts(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     Component& c = *components_[i];
-    if (c.started_ || !live(c)) continue;
+    if (c.started_ || !Live(c)) continue;
     c.started_ = true;
     try {
       c.Start();
@@ -184,9 +189,14 @@ void Scene::RunUpdates() {
       LogFailure(c, "Start", e);
     }
   }
+}
+
+void Scene::RunUpdates() {
+  const std::size_t count = components_.size();
+  RunStarts(count);
   for (std::size_t i = 0; i < count; ++i) {
     Component& c = *components_[i];
-    if (!c.started_ || !live(c)) continue;
+    if (!c.started_ || !Live(c)) continue;
     try {
       c.Update();
     } catch (const std::exception& e) {

@@ -89,6 +89,9 @@ class Scene {
   }
 
   void Frame();
+  // Starts the components that have not started yet, outside a frame (a scene just
+  // switched to, before its first picture).
+  void StartComponents();
 
   // The scene whose code is running: a scene during its frame or its build steps,
   // otherwise the runtime's active scene.
@@ -135,6 +138,10 @@ class Scene {
   void RunRoutines(bool endOfFrame);
   void SweepRoutines();
   void RunUpdates();
+  // Start of every live component that has not started, among the first `count`.
+  void RunStarts(std::size_t count);
+  // Enabled, awake, on an active object that is not being destroyed.
+  static bool Live(const Component& c);
   void RunInvocations();
   void RunDestroys();
   void DestroyNow(GameObject& object);

@@ -245,7 +245,9 @@ float Game::DealDamgeToEnemy(platform::GameObject* enemy, float amount, bool cri
 }
 
 void Game::RemoveAllEnemies() {
-  if (platform::GameObject* enemy = Locator::GetEnemy()) scene().Destroy(*enemy);
+  // The whole roster: a boss's minions and the boss itself go too, or they would wait in
+  // the town and hold up the next fight's first wave.
+  for (platform::GameObject* enemy : Locator::GetEnemies()) scene().Destroy(*enemy);
 }
 
 void Game::ResetPlayerAndCameraLocation() {

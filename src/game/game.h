@@ -81,6 +81,7 @@ class Game : public platform::Component {
   float DealDamgeToFirstEnemy(float amount, bool crit, int damageType, float penetration);
   float DealDamgeToEnemy(platform::GameObject* enemy, float amount, bool crit, int damageType,
                          float penetration);
+  // Destroys every enemy of the roster (a boss with its minions).
   void RemoveAllEnemies();
   void ResetPlayerAndCameraLocation();
   void QuitGame();

@@ -244,6 +244,21 @@ TEST_F(BossFightTest, AMinionTurnsTheHerosBladeAtOnceAndItsDeathStartsNoWave) {
   EXPECT_EQ(game::Locator::GetEnemy(), &boss.gameObject());
 }
 
+TEST_F(BossFightTest, ARetryAfterDyingAmongMinionsLeavesNoEnemyBehind) {
+  Fight(
+      {Mechanic("MinionSpawner",
+                {{"firstTime", 0.5f},
+                 {"timeBetween", 0.5f},
+                 {"spawnPosition", {8, -1.5f, 0}},
+                 {"minionTemplate", content::CharacterTemplate(content::GoblinRunt()).ToJson()}})});
+  Advance(1.2);
+  ASSERT_GE(game::Locator::GetEnemies().size(), 3u);
+  Hero().TakeDamage(1e7f, false, 1, 0, game::Locator::GetEnemy());
+  Game().Retry();
+  Advance(1);
+  EXPECT_TRUE(game::Locator::GetEnemies().empty());
+}
+
 TEST_F(BossFightTest, APauseHoldsFloorsAndEveryBossTimer) {
   CharacterData& boss =
       Fight({Floors(), Mechanic("ArmorAdder", {{"firstTime", 2}})}, {{"baseArmor", 20}});

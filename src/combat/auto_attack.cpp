@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/character_audio.h"
 #include "combat/buff.h"
 #include "combat/character_animation.h"
 #include "game/calculation_util.h"
@@ -78,6 +79,7 @@ bool AutoAttack::Auto() {
     platform::Log::Write(gameObject().name() + " strikes without an animation to show it");
   }
   Invoke("DealAttackDamage", TimeForDamageAfterAnimationStarted);
+  if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>()) sounds->PlayAttackAudio();
   return true;
 }
 
@@ -93,6 +95,10 @@ void AutoAttack::DealAttackDamage() {
     if (buff->buffType == Buff::BUFF_MAGIC_WEAPON) damage += buff->value;
   }
   const float dealt = target->TakeDamage(damage, crit, kPhysicalDamage, 0, &gameObject());
+  if (dealt > 0) {
+    if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>())
+      sounds->PlayHitAudio(crit);
+  }
   if (self->lifeSteal > 0) self->Heal(dealt * self->lifeSteal / 100);
 }
 

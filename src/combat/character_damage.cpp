@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "audio/character_audio.h"
 #include "combat/character_data.h"
 #include "combat/combat_events.h"
 #include "game/calculation_util.h"
@@ -58,6 +59,7 @@ float CharacterData::TakeDamage(float damage, bool crit, int damageType, float p
 
   if (blockChance >= static_cast<float>(game::CalculationUtil::GetRandomInt(0, 100))) {
     CreateScrollingCombatText("Blocked");
+    PlayNamedSound("Blocked");
     return 0;
   }
 
@@ -65,6 +67,7 @@ float CharacterData::TakeDamage(float damage, bool crit, int damageType, float p
   if (const float* resistance = ResistanceFor(*this, damageType)) {
     if (*resistance == kImmune) {
       CreateScrollingCombatText("Immune");
+      PlayNamedSound("Immune");
       return 0;
     }
     mitigated =
@@ -126,6 +129,7 @@ void CharacterData::CharacterDied() {
     items::LootTable::GenerateLoot(this);
     if (game != nullptr) game->EnemyDied(*this);
   }
+  if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>()) sounds->PlayDeathAudio();
   Notify([](CombatEvents& listener) { listener.OnDied(); });
   if (auto* bar = gameObject().GetComponent<ui::BuffUI>()) bar->RemoveAllFromUI();
   if (!hero) Invoke("DestroyObject", kCorpseSeconds);
@@ -150,6 +154,12 @@ void CharacterData::CreateScrollingCombatText(float amount, int type, bool crit)
     shown->SetValue(amount, type, crit);
   }
   Notify([=](CombatEvents& listener) { listener.OnCombatAmount(amount, type, crit); });
+}
+
+void CharacterData::PlayNamedSound(const std::string& name) {
+  if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>()) {
+    sounds->PlayAudioWithName(name);
+  }
 }
 
 void CharacterData::DestroyObject() {

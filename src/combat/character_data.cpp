@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/character_audio.h"
 #include "combat/combat_events.h"
 #include "game/game.h"
 #include "game/locator.h"
@@ -103,6 +104,7 @@ void CharacterData::AddXp(float xpToAdd) {
 }
 
 void CharacterData::LevelUpEffect() {
+  if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>()) sounds->PlayLevelUpAudio();
   Notify([](CombatEvents& listener) { listener.OnLevelUp(); });
   if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->SetLevelUpText("You leveled up!");
 }
@@ -124,7 +126,8 @@ void CharacterData::AddGold(float sellValue) {
 }
 
 void CharacterData::ShowGold() {
-  if (items::Inventory* inventory = game::Locator::GetInventory()) inventory->UpdateGoldInInventory();
+  if (items::Inventory* inventory = game::Locator::GetInventory())
+    inventory->UpdateGoldInInventory();
 }
 
 void CharacterData::Reset() {

@@ -121,6 +121,8 @@ class CharacterData : public platform::Component {
   void CharacterDied();
   void CreateScrollingCombatText(const std::string& text);
   void CreateScrollingCombatText(float amount, int type, bool crit);
+  // This character's named sound ("Blocked", "Immune"), when it has one.
+  void PlayNamedSound(const std::string& name);
   void DestroyObject();
 
   // The buff list. Adding shows the buff on the hero's buff bar and recomputes the hero;
@@ -141,7 +143,8 @@ class CharacterData : public platform::Component {
   void Equip(const std::string& equipSprite, items::UIEquipmentType equipType);
   // The bare look: nothing worn but the "Underpants2" set.
   void ResetEquipment();
-  std::vector<platform::Picture> GetGlovesSprites(const std::vector<platform::Picture>& sprites) const;
+  std::vector<platform::Picture> GetGlovesSprites(
+      const std::vector<platform::Picture>& sprites) const;
   std::vector<platform::Picture> GetLowerArmorprites(
       const std::vector<platform::Picture>& sprites) const;
   // The helmet picture set directly, or to the picture of the helmet entry with that name

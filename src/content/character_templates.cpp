@@ -1,6 +1,7 @@
 #include "content/character_templates.h"
 
 #include "content/character_looks.h"
+#include "content/character_sounds.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,8 @@ platform::Template CharacterTemplate(const CharacterSpec& spec) {
                                   {"collisionMask", spec.tag == "Player" ? json{"Ground", "Hazard"}
                                                                          : json{"Ground"}}}),
       Component("BuffUI"),
+      Component("AudioSource"),
+      Component("CharacterAudio", CharacterSoundFields(spec.tag, spec.look)),
   });
   for (const json& extra : spec.extraComponents) components.push_back(extra);
   json children = json::array();

@@ -29,9 +29,10 @@ struct CharacterSpec {
 };
 
 // A character as template data: CharacterData, AutoAttack, CharacterMovement,
-// CharacterAnimation with its Animator, a dynamic body that collides with the ground
-// (and, for the hero, with the hazards of a boss fight) only, the "GroundCheck" child at
-// the feet, and (for enemies) a health bar; then the spec's extra components and children.
+// CharacterAnimation with its Animator, its sound player and sounds, a dynamic body that
+// collides with the ground (and, for the hero, with the hazards of a boss fight) only, the
+// "GroundCheck" child at the feet, and (for enemies) a health bar; then the spec's extra
+// components and children.
 platform::Template CharacterTemplate(const CharacterSpec& spec);
 
 }  // namespace content

@@ -48,6 +48,7 @@ platform::Template PlayfieldTemplate() {
       {"components",
        {{{"type", "AssetHolder"},
          {"fields", {{"enemies", Templates(RegularEnemies())}, {"bosses", Templates(Bosses())}}}},
+        {{"type", "BackgroundAudio"}},
         {{"type", "AssetBundleReferenceHandler"},
          {"fields",
           {{"spawnLocation", "SpawnLocation"},

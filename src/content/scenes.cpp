@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "audio/audio_components.h"
 #include "combat/combat_components.h"
 #include "content/boss_ui.h"
 #include "content/character_templates.h"
@@ -9,6 +10,7 @@
 #include "content/inventory_ui.h"
 #include "content/lives_ui.h"
 #include "content/playfield_loader.h"
+#include "content/sound_library.h"
 #include "content/spell_ui.h"
 #include "content/town_ui.h"
 #include "content/widget_components.h"
@@ -19,6 +21,7 @@
 #include "game/new_game_prompt.h"
 #include "online/load_asset_bundle_from_url.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/camera.h"
 #include "platform/physics/physics_components.h"
 #include "platform/sprites/sprite_rig.h"
@@ -41,7 +44,9 @@ constexpr platform::Vec3 kMenuView{-12.5f, 1.2f, -10};
 constexpr platform::Vec3 kFightView{-0.5f, 1.2f, -10};
 
 void RegisterComponents() {
+  RegisterSounds();
   combat::RegisterCombatComponents();
+  audio::RegisterAudioComponents();
   platform::RegisterPhysicsComponents();
   platform::ComponentRegistry::Register<platform::Animator>("Animator");
   platform::ComponentRegistry::Register<platform::SpriteRig>("SpriteRig");
@@ -76,6 +81,8 @@ void BuildGameLogic(Scene& scene) {
   GameObject& logic = scene.CreateObject("GameLogic", "GameLogic");
   logic.AddComponent<game::Game>();
   logic.AddComponent<ui::UIHandler>();
+  // The music player: a track repeats while the game is paused and its next one waits.
+  logic.AddComponent<platform::AudioSource>().loop = true;
 }
 
 void BuildHero(Scene& scene) {

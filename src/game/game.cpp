@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/background_audio.h"
 #include "combat/character_animation.h"
 #include "combat/character_data.h"
 #include "combat/character_movement.h"
@@ -45,7 +46,8 @@ T* OnGameLogic() {
 }
 
 void RefreshInventory() {
-  if (items::Inventory* inventory = Locator::GetInventory()) inventory->UpdateInventoryWithNewItems();
+  if (items::Inventory* inventory = Locator::GetInventory())
+    inventory->UpdateInventoryWithNewItems();
 }
 
 void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
@@ -121,6 +123,7 @@ void Game::Continue() {
 
 void Game::GoToFight() {
   STATE = FIGHT;
+  if (audio::BackgroundAudio* music = Locator::GetBackgroundAudio()) music->PlayNewTrack();
   RefreshInventory();
   RefreshSpellBar();
   if (combat::CharacterData* hero = Hero()) hero->ClearBuffsAndStats();
@@ -149,7 +152,9 @@ void Game::Spell(const std::shared_ptr<spells::UISpellInfo>& spellInfo) {
   if (spells::CustomInvoker* invoker = Locator::GetInvoker()) invoker->CastSpell(spellInfo);
 }
 
-void Game::TestButton2() { items::LootTable::GenerateLoot(nullptr); }
+void Game::TestButton2() {
+  items::LootTable::GenerateLoot(nullptr);
+}
 
 void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
   platform::Log::Write("Selling item : " + m_ItemInfo.Name);
@@ -209,6 +214,8 @@ void Game::SpawnEnemy() {
     --level;
     return;
   }
+  // The state chooses the music: a boss wave has its own.
+  STATE = level % 10 == 0 ? BOSS : FIGHT;
   platform::GameObject* spawn = spawnLocation.Get();
   const platform::Vec3 at = spawn != nullptr ? spawn->Position() : platform::Vec3{};
   platform::GameObject& enemy = scene().Instantiate(*source, at);

@@ -1,5 +1,7 @@
 #include "game/locator.h"
 
+#include "audio/background_audio.h"
+#include "audio/character_audio.h"
 #include "combat/character_animation.h"
 #include "combat/character_data.h"
 #include "combat/character_movement.h"
@@ -51,6 +53,7 @@ Handle<spells::SpellLogic> spellLogic;
 Handle<spells::CustomInvoker> invoker;
 Handle<ui::SpellTooltipManager> spellTooltip;
 Handle<AssetHolder> assetHolder;
+Handle<audio::BackgroundAudio> backgroundAudio;
 Handle<combat::CharacterAnimation> characterAnimation;
 Handle<items::Inventory> inventory;
 Handle<items::TooltipManager> tooltipManager;
@@ -96,6 +99,10 @@ combat::CharacterMovement* Locator::GetPlayerCharacterMovement() {
   return ComponentOf<combat::CharacterMovement>(GetPlayer());
 }
 
+audio::CharacterAudio* Locator::GetPlayerAudio() {
+  return ComponentOf<audio::CharacterAudio>(GetPlayer());
+}
+
 combat::CharacterAnimation* Locator::GetPlayerAnimation() {
   return Cached(characterAnimation,
                 [] { return ComponentOf<combat::CharacterAnimation>(GetPlayer()); });
@@ -107,6 +114,11 @@ Game* Locator::GetGame() {
 
 AssetHolder* Locator::GetAssetHolder() {
   return Cached(assetHolder, [] { return ComponentOf<AssetHolder>(FindTagged("AssetHolder")); });
+}
+
+audio::BackgroundAudio* Locator::GetBackgroundAudio() {
+  return Cached(backgroundAudio,
+                [] { return ComponentOf<audio::BackgroundAudio>(FindTagged("AssetHolder")); });
 }
 
 items::Inventory* Locator::GetInventory() {

@@ -5,6 +5,10 @@
 #include "platform/game_object.h"
 #include "platform/vec3.h"
 
+namespace audio {
+class BackgroundAudio;
+class CharacterAudio;
+}  // namespace audio
 namespace combat {
 class CharacterAnimation;
 class CharacterData;
@@ -53,9 +57,12 @@ class Locator {
   static combat::CharacterData* GetPlayerCharacterData();
   static ui::BuffUI* GetPlayerBuffUI();
   static combat::CharacterMovement* GetPlayerCharacterMovement();
+  static audio::CharacterAudio* GetPlayerAudio();
   // The hero's animation, cached like the objects above.
   static combat::CharacterAnimation* GetPlayerAnimation();
   static AssetHolder* GetAssetHolder();
+  // The music, on the playfield object; cached.
+  static audio::BackgroundAudio* GetBackgroundAudio();
   // Components of the object tagged "GameLogic", cached.
   static items::Inventory* GetInventory();
   static items::TooltipManager* GetTooltip();

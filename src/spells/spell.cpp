@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/character_audio.h"
 #include "combat/character_animation.h"
 #include "combat/character_data.h"
 #include "game/game.h"
@@ -37,6 +38,7 @@ platform::Routine Spell::Cast(std::shared_ptr<Spell> self) {
     const platform::WaitGameSeconds castTime{self->CastTime};
     co_await castTime;
   }
+  self->PlaySound();
   if (self->Ticks <= 0) {
     self->Execute();
     co_return;
@@ -45,6 +47,12 @@ platform::Routine Spell::Cast(std::shared_ptr<Spell> self) {
     const platform::WaitGameSeconds interval{self->CastTime};
     co_await interval;
     self->Execute();
+  }
+}
+
+void Spell::PlaySound() const {
+  if (audio::CharacterAudio* sounds = game::Locator::GetPlayerAudio()) {
+    sounds->PlayAudioWithName(spell->Name);
   }
 }
 

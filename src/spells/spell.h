@@ -49,6 +49,8 @@ class Spell {
   // tests (a potion needs one in stock).
   virtual bool CanCast() const { return true; }
 
+  // The hero plays the sound named like the spell.
+  void PlaySound() const;
   // Where the effects appear: the hero.
   platform::GameObject* GetSpellEffectOrigin() const;
   // Value × (1 + Rank / 10 in whole numbers); 0 for a dead hero.

@@ -142,8 +142,9 @@ class UIHandler : public platform::Component {
   void HideNewItemAvailable();
 
   void ToggleSFX();
-  // Turns the music off or on; with no music player in the scene it keeps the stored
-  // setting ("BGM") and the label itself.
+  // Turns the music off or on through the music player, which writes bgmOn and the
+  // label; with no music player in the scene it keeps the stored setting ("BGM") and
+  // the label itself.
   void ToggleBGM();
   void SetSFXText();
   void SetSBGMText();

@@ -2,6 +2,8 @@
 // the highlights of new content.
 #include <optional>
 
+#include "audio/background_audio.h"
+#include "game/locator.h"
 #include "platform/hex_color.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -65,6 +67,10 @@ void UIHandler::ToggleSFX() {
 }
 
 void UIHandler::ToggleBGM() {
+  if (audio::BackgroundAudio* music = game::Locator::GetBackgroundAudio()) {
+    music->Toggle();
+    return;
+  }
   bgmOn = !bgmOn;
   platform::Preferences::SetInt(BGM, bgmOn ? 1 : 0);
   SetSBGMText();

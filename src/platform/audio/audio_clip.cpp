@@ -1,0 +1,59 @@
+#include "platform/audio/audio_clip.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::vector<ClipRef>& Library() {
+  static std::vector<ClipRef> clips;
+  return clips;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, double lengthSeconds, Render render, std::string cacheKey)
+    : name_(std::move(name)),
+      length_(lengthSeconds),
+      render_(std::move(render)),
+      cacheKey_(std::move(cacheKey)) {}
+
+std::shared_ptr<const Pcm> AudioClip::Samples() const {
+  std::lock_guard lock(mutex_);
+  return samples_;
+}
+
+void AudioClip::SetSamples(Pcm pcm) {
+  auto shared = std::make_shared<const Pcm>(std::move(pcm));
+  std::lock_guard lock(mutex_);
+  samples_ = std::move(shared);
+}
+
+void AudioClips::Add(ClipRef clip) {
+  std::vector<ClipRef>& clips = Library();
+  auto same = std::find_if(clips.begin(), clips.end(),
+                           [&](const ClipRef& c) { return c->name() == clip->name(); });
+  if (same != clips.end()) {
+    *same = std::move(clip);
+  } else {
+    clips.push_back(std::move(clip));
+  }
+}
+
+ClipRef AudioClips::Find(const std::string& name) {
+  for (const ClipRef& clip : Library()) {
+    if (clip->name() == name) return clip;
+  }
+  return nullptr;
+}
+
+const std::vector<ClipRef>& AudioClips::All() {
+  return Library();
+}
+
+void AudioClips::Clear() {
+  Library().clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Sampled sound: signed 16-bit samples, interleaved by channel.
+struct Pcm {
+  int sampleRate = 44100;
+  int channels = 1;
+  std::vector<std::int16_t> samples;
+
+  std::size_t Frames() const { return channels > 0 ? samples.size() / channels : 0; }
+  double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0; }
+};
+
+// A sound clip: a name, a length in seconds that is known from the start, and sampled
+// sound that may arrive later (it is rendered off the main thread). The game schedules
+// by the length alone, so a clip plays its part in the game's timeline the same with and
+// without an audio device, rendered or not.
+//
+// Thread use: the name, length and render recipe are fixed at construction; the samples
+// are set once, by any thread, and read by any thread through Samples().
+class AudioClip {
+ public:
+  // Makes the samples; an empty result is a failed render. It may stop early, with an
+  // empty result, when the token asks it to.
+  using Render = std::function<std::optional<Pcm>(std::stop_token)>;
+
+  AudioClip(std::string name, double lengthSeconds, Render render = {}, std::string cacheKey = {});
+
+  const std::string& name() const { return name_; }
+  double length() const { return length_; }
+  // Non-empty for clips whose samples are kept in the data directory between runs
+  // (music): it changes whenever the recipe changes.
+  const std::string& cacheKey() const { return cacheKey_; }
+  const Render& render() const { return render_; }
+  // Clips that must never be cut or crowded out by a flurry of others (a level-up).
+  bool important = false;
+
+  // Null until the samples are there.
+  std::shared_ptr<const Pcm> Samples() const;
+  void SetSamples(Pcm pcm);
+
+ private:
+  std::string name_;
+  double length_;
+  Render render_;
+  std::string cacheKey_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const Pcm> samples_;
+};
+
+using ClipRef = std::shared_ptr<AudioClip>;
+
+// The clips of the game by name, so that scene data can name them. Process-wide, like
+// the icon collection; filled once at start-up by the content.
+class AudioClips {
+ public:
+  // Replaces a clip of the same name.
+  static void Add(ClipRef clip);
+  // Null for an unknown name.
+  static ClipRef Find(const std::string& name);
+  // In the order they were added.
+  static const std::vector<ClipRef>& All();
+  static void Clear();
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/fight_scene.h"
+#include "platform/audio/sound_events.h"
+#include "platform/widgets/spell_slot.h"
+#include "spells/ui_spell_info.h"
+
+namespace audio {
+namespace {
+
+using platform::SoundEvent;
+using platform::SoundEvents;
+
+// The real game: what a fight sounds like, as the record of the sound players.
+class FightSoundsTest : public testing_support::FightScene {
+ protected:
+  void TearDown() override {
+    FightScene::TearDown();
+    SoundEvents::Clear();
+  }
+  // How often each one-shot was played since the last call.
+  static std::map<std::string, int> OneShots() {
+    std::map<std::string, int> counts;
+    for (const SoundEvent& event : SoundEvents::Take()) {
+      if (event.kind == SoundEvent::Kind::OneShot) ++counts[event.clip->name()];
+    }
+    return counts;
+  }
+};
+
+TEST_F(FightSoundsTest, StrikesHitsDeathsLevelUpsAndSpellsAreHeard) {
+  ASSERT_TRUE(ButtonNamed("NewGameButton").Press());
+  Advance(12);
+  std::map<std::string, int> heard = OneShots();
+  // The hero's family sword, and the first enemy's own weapon.
+  EXPECT_GT(heard["Swing blade"], 0);
+  EXPECT_GT(heard["Hit blade"], 0);
+  int enemySwings = 0;
+  for (const auto& [name, count] : heard) {
+    if (name.rfind("Swing ", 0) == 0 && name != "Swing blade") enemySwings += count;
+  }
+  EXPECT_GT(enemySwings, 0);
+
+  for (double waited = 0; waited < 10 && !(Enemy() != nullptr && Enemy()->IsAlive());) {
+    Advance(0.1);
+    waited += 0.1;
+  }
+  OneShots();
+  Hero().AddXp(Hero().xpForLevel - Hero().xp);
+  KillEnemy();
+  heard = OneShots();
+  EXPECT_EQ(heard["Level up"], 1);
+  int deaths = 0;
+  for (const auto& [name, count] : heard) {
+    if (name.rfind("Death ", 0) == 0) deaths += count;
+  }
+  EXPECT_EQ(deaths, 1);
+
+  Advance(3);
+  OneShots();
+  auto blast = std::dynamic_pointer_cast<spells::UISpellInfo>(
+      platform::SpellSlot::GetSlotsWithId(2).at(0)->record());
+  ASSERT_NE(blast, nullptr);
+  ASSERT_EQ(blast->Name, "Blast");
+  Game().Spell(blast);
+  Advance(blast->CastTime + 0.1);
+  EXPECT_EQ(OneShots()["Blast"], 1);
+}
+
+TEST_F(FightSoundsTest, WithEffectsSwitchedOffTheFightIsSilent) {
+  game::Locator::GetUIHandler()->ToggleSFX();
+  ASSERT_TRUE(ButtonNamed("NewGameButton").Press());
+  Advance(12);
+  EXPECT_TRUE(OneShots().empty());
+}
+
+}  // namespace
+}  // namespace audio

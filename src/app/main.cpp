@@ -13,8 +13,10 @@
 #include "app/windowed_loop.h"
 #include "content/lives_ui.h"
 #include "content/scenes.h"
+#include "frontend/audio_output.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -60,6 +62,13 @@ int main(int argc, char** argv) {
   {
     platform::Runtime runtime;
     content::RegisterScenes(runtime);
+    // The sounds render in the background from here; the first frame does not wait.
+    std::unique_ptr<frontend::AudioOutput> audio;
+    if (window) {
+      std::string failure;
+      audio = frontend::AudioOutput::Open(platform::DataDirectory::Get(), failure);
+      if (!audio) platform::Log::Write(failure + "; the game plays silent.");
+    }
     runtime.LoadScene(content::kLoadingScene);
     app::FrameHook afterFrame;
     std::optional<app::Autoplayer> autoplayer;
@@ -70,7 +79,7 @@ int main(int argc, char** argv) {
       };
     }
     if (window)
-      app::RunWindowed(runtime, options, *window, afterFrame);
+      app::RunWindowed(runtime, options, *window, afterFrame, audio.get());
     else
       app::RunHeadless(runtime, options, afterFrame);
     if (options.screenshot && !frontend::SaveScreenshot(runtime.scene(), *options.screenshot)) {

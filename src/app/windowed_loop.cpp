@@ -28,7 +28,7 @@ frontend::RendererKind ChosenRenderer(const Options& options) {
 }
 
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
-                 const FrameHook& afterFrame) {
+                 const FrameHook& afterFrame, frontend::AudioOutput* audio) {
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
   FrameStats stats(options.frameStats);
@@ -36,6 +36,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
     if (afterFrame) afterFrame(runtime);
+    if (audio != nullptr) audio->Update();
     FrameTimes times;
     times.logic = MillisecondsSince(mark);
     // A minimised window draws nothing; the loop then sleeps out its frames.

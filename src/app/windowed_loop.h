@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "app/run_limits.h"
+#include "frontend/audio_output.h"
 #include "frontend/window.h"
 #include "platform/runtime.h"
 
@@ -14,7 +15,8 @@ frontend::RendererKind ChosenRenderer(const Options& options);
 // ShouldStop. Frames are paced by vsync, or to about 60 per second by sleeping without
 // it (and while the window is minimised). Each drawn frame's cost is measured for the
 // developer overlay, and with --frame-stats recorded in a file (frame_stats.h).
+// The sound of each frame goes to `audio` when there is a device.
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
-                 const FrameHook& afterFrame = {});
+                 const FrameHook& afterFrame = {}, frontend::AudioOutput* audio = nullptr);
 
 }  // namespace app

@@ -1,11 +1,14 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace platform {
 namespace {
 
+// Lines may come from worker threads (renderers, web requests) as well as the main one.
 struct LogState {
+  std::mutex mutex;
   bool capturing = false;
   bool quiet = false;
   std::vector<std::string> lines;
@@ -20,6 +23,7 @@ LogState& State() {
 
 void Log::Write(std::string_view line) {
   LogState& s = State();
+  std::lock_guard lock(s.mutex);
   if (s.capturing) {
     s.lines.emplace_back(line);
     return;
@@ -29,11 +33,13 @@ void Log::Write(std::string_view line) {
 }
 
 void Log::BeginCapture() {
+  std::lock_guard lock(State().mutex);
   State().capturing = true;
   State().lines.clear();
 }
 
 std::vector<std::string> Log::EndCapture() {
+  std::lock_guard lock(State().mutex);
   State().capturing = false;
   return std::move(State().lines);
 }
@@ -43,6 +49,7 @@ const std::vector<std::string>& Log::Captured() {
 }
 
 bool Log::Contains(std::string_view fragment) {
+  std::lock_guard lock(State().mutex);
   for (const std::string& line : State().lines) {
     if (line.find(fragment) != std::string::npos) return true;
   }

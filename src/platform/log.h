@@ -9,6 +9,7 @@ namespace platform {
 
 // The developer log: plain English sentences about failures and notable events.
 // By default lines go to stderr; tests capture them to assert a line was written.
+// Any thread may write a line.
 class Log {
  public:
   static void Write(std::string_view line);

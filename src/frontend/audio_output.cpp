@@ -1,0 +1,125 @@
+#include "frontend/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "audio/character_audio.h"
+#include "platform/audio/sound_events.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "ui/ui_handler.h"
+
+namespace frontend {
+namespace {
+
+// A track that starts late (it was still rendering) fades in; one on time barely.
+constexpr float kLateFadeSeconds = 1.5f;
+constexpr float kOnTimeFadeSeconds = 0.05f;
+constexpr double kLateAfterSeconds = 0.2;
+constexpr float kStopFadeSeconds = 0.3f;
+
+float Volume(const char* key) {
+  const int stored = platform::Preferences::GetInt(key, ui::UIHandler::kDefaultVolume);
+  return static_cast<float>(std::clamp(stored, 0, 100)) / 100.0f;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::Open(const std::filesystem::path& cacheFolder,
+                                               std::string& failure) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failure = std::string("No audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The exact format is asked for (no changes allowed): SDL converts for the device.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    failure = std::string("No audio device: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<AudioOutput> output(new AudioOutput(cacheFolder));
+  // All mixing is the game's own, in the music hook; the mixer's channels stay unused.
+  Mix_HookMusic(&AudioOutput::MixCallback, output.get());
+  return output;
+}
+
+AudioOutput::AudioOutput(const std::filesystem::path& cacheFolder)
+    : renderer_(
+          std::make_unique<platform::ClipRenderer>(platform::AudioClips::All(), cacheFolder)) {
+  ApplySettings();
+}
+
+AudioOutput::~AudioOutput() {
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::SetListener(std::function<void(const std::int16_t*, std::size_t)> listener) {
+  // Swapped while the mixer's post-mix hook is unset, so the audio thread never sees it
+  // half-written.
+  Mix_SetPostMix(nullptr, nullptr);
+  listener_ = std::move(listener);
+  if (listener_) Mix_SetPostMix(&AudioOutput::ListenCallback, this);
+}
+
+void AudioOutput::MixCallback(void* self, std::uint8_t* stream, int bytes) {
+  auto& output = *static_cast<AudioOutput*>(self);
+  output.mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                    static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+}
+
+void AudioOutput::ListenCallback(void* self, std::uint8_t* stream, int bytes) {
+  auto& output = *static_cast<AudioOutput*>(self);
+  output.listener_(reinterpret_cast<const std::int16_t*>(stream),
+                   static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+}
+
+void AudioOutput::ApplySettings() {
+  mixer_.SetGains(Volume(ui::UIHandler::BGM_VOLUME) * kMusicLevel,
+                  Volume(ui::UIHandler::SFX_VOLUME));
+  const bool effectsOn = audio::EffectsOn();
+  // Switching effects off silences the ones still sounding, too.
+  if (effectsOn_ && !effectsOn) mixer_.StopEffects();
+  effectsOn_ = effectsOn;
+}
+
+void AudioOutput::StartPendingMusic() {
+  if (!pending_) return;
+  std::shared_ptr<const platform::Pcm> pcm = pending_->clip->Samples();
+  if (!pcm) return;
+  const double late =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - pending_->askedAt).count();
+  if (late < pending_->clip->length() || pending_->loop) {
+    mixer_.PlayMusic(std::move(pcm), late, pending_->loop,
+                     late > kLateAfterSeconds ? kLateFadeSeconds : kOnTimeFadeSeconds);
+  }
+  pending_.reset();
+}
+
+void AudioOutput::Update() {
+  ApplySettings();
+  for (platform::SoundEvent& event : platform::SoundEvents::Take()) {
+    switch (event.kind) {
+      case platform::SoundEvent::Kind::Play:
+        musicSource_ = event.source;
+        pending_ = PendingMusic{event.clip, std::chrono::steady_clock::now(), event.loop};
+        break;
+      case platform::SoundEvent::Kind::Stop:
+        if (event.source != musicSource_) break;
+        pending_.reset();
+        mixer_.StopMusic(kStopFadeSeconds);
+        break;
+      case platform::SoundEvent::Kind::OneShot:
+        // An effect that is not rendered yet is skipped: it belongs to this moment only.
+        mixer_.PlayEffect(event.clip->Samples(), event.volume, event.clip->important);
+        break;
+    }
+  }
+  StartPendingMusic();
+}
+
+}  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "audio/background_audio.h"
 #include "audio/character_audio.h"
+#include "audio/interface_audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/template.h"
 
@@ -12,6 +13,7 @@ void RegisterAudioComponents() {
   ComponentRegistry::Register<platform::AudioSource>("AudioSource");
   ComponentRegistry::Register<CharacterAudio>("CharacterAudio");
   ComponentRegistry::Register<BackgroundAudio>("BackgroundAudio");
+  ComponentRegistry::Register<InterfaceAudio>("InterfaceAudio");
 }
 
 }  // namespace audio

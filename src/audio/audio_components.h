@@ -3,7 +3,7 @@
 namespace audio {
 
 // Registers the sound components by name for scene and template data: "AudioSource",
-// "CharacterAudio", "BackgroundAudio".
+// "CharacterAudio", "BackgroundAudio", "InterfaceAudio".
 void RegisterAudioComponents();
 
 }  // namespace audio

@@ -16,18 +16,15 @@ bool EffectsOn() {
   return platform::Preferences::GetInt(ui::UIHandler::SFX, 1) == 1;
 }
 
-void CharacterAudio::ReadFields(const nlohmann::json& fields) {
-  platform::ReadClipField(fields, "attack", attack);
-  platform::ReadClipField(fields, "levelUp", levelUp);
-  platform::ReadClipField(fields, "death", death);
-  platform::ReadField(fields, "characterAudioVolume", characterAudioVolume);
-  auto list = fields.find("spells");
+void ReadNamedSounds(const nlohmann::json& fields, const char* key, std::vector<SpellAudio>& out) {
+  auto list = fields.find(key);
   if (list == fields.end()) return;
   if (!list->is_array()) {
-    platform::Log::Write("The named sounds of a character are not a list: " + list->dump());
+    platform::Log::Write(std::string("The named sounds ") + key +
+                         " are not a list: " + list->dump());
     return;
   }
-  spells.clear();
+  out.clear();
   for (const nlohmann::json& entry : *list) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
       platform::Log::Write("A named sound needs a name: " + entry.dump());
@@ -36,8 +33,16 @@ void CharacterAudio::ReadFields(const nlohmann::json& fields) {
     SpellAudio sound;
     sound.name = entry["name"].get<std::string>();
     platform::ReadClipField(entry, "audio", sound.audio);
-    spells.push_back(std::move(sound));
+    out.push_back(std::move(sound));
   }
+}
+
+void CharacterAudio::ReadFields(const nlohmann::json& fields) {
+  platform::ReadClipField(fields, "attack", attack);
+  platform::ReadClipField(fields, "levelUp", levelUp);
+  platform::ReadClipField(fields, "death", death);
+  platform::ReadField(fields, "characterAudioVolume", characterAudioVolume);
+  ReadNamedSounds(fields, "spells", spells);
 }
 
 void CharacterAudio::Start() {

@@ -60,4 +60,8 @@ class CharacterAudio : public platform::Component {
 // True while the preference "SFX" reads exactly 1: effects play only then.
 bool EffectsOn();
 
+// Reads fields[key], a list of {"name": text, "audio": clip name or null}, into out when
+// present; entries without a name are logged and left out.
+void ReadNamedSounds(const nlohmann::json& fields, const char* key, std::vector<SpellAudio>& out);
+
 }  // namespace audio

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/interface_audio.h"
 #include "content/sound_effects.h"
 #include "spells/custom_invoker.h"
 
@@ -55,6 +56,21 @@ json Entry(const std::string& name, const std::string& clip) {
 }
 
 }  // namespace
+
+json InterfaceSoundFields() {
+  using audio::InterfaceAudio;
+  json named = json::array();
+  for (const char* name :
+       {InterfaceAudio::kClick, InterfaceAudio::kWindowOpen, InterfaceAudio::kWindowClose,
+        InterfaceAudio::kCoins, InterfaceAudio::kNoLives, InterfaceAudio::kAdReward,
+        InterfaceAudio::kLootPotion, InterfaceAudio::kLootSpell}) {
+    named.push_back(Entry(name, name));
+  }
+  for (const char* quality : {"Poor", "Common", "Uncommon", "Rare", "Epic", "Legendary"}) {
+    named.push_back(Entry(InterfaceAudio::LootOf(quality), LootSound(quality)));
+  }
+  return {{"sounds", std::move(named)}};
+}
 
 json CharacterSoundFields(const std::string& tag, const json& look) {
   const std::string kind = WeaponKind(look);

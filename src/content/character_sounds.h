@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace content {
@@ -9,5 +11,9 @@ namespace content {
 // by kind (humanoid, beast, slime, golem, boss, hero), the combat words, and for the hero
 // the level-up and one sound per spell.
 nlohmann::json CharacterSoundFields(const std::string& tag, const nlohmann::json& look);
+
+// The InterfaceAudio fields of the game logic: clicks, windows, loot of every quality,
+// coins, no lives and the ad reward.
+nlohmann::json InterfaceSoundFields();
 
 }  // namespace content

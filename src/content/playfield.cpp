@@ -4,6 +4,7 @@
 
 #include "content/boss_roster.h"
 #include "content/enemy_roster.h"
+#include "content/music_tracks.h"
 #include "content/playfield_loader.h"
 
 namespace content {
@@ -48,7 +49,7 @@ platform::Template PlayfieldTemplate() {
       {"components",
        {{{"type", "AssetHolder"},
          {"fields", {{"enemies", Templates(RegularEnemies())}, {"bosses", Templates(Bosses())}}}},
-        {{"type", "BackgroundAudio"}},
+        {{"type", "BackgroundAudio"}, {"fields", MusicFields()}},
         {{"type", "AssetBundleReferenceHandler"},
          {"fields",
           {{"spawnLocation", "SpawnLocation"},

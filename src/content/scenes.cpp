@@ -1,8 +1,10 @@
 #include "content/scenes.h"
 
 #include "audio/audio_components.h"
+#include "audio/interface_audio.h"
 #include "combat/combat_components.h"
 #include "content/boss_ui.h"
+#include "content/character_sounds.h"
 #include "content/character_templates.h"
 #include "content/enemy_roster.h"
 #include "content/fight_ui.h"
@@ -83,6 +85,7 @@ void BuildGameLogic(Scene& scene) {
   logic.AddComponent<ui::UIHandler>();
   // The music player: a track repeats while the game is paused and its next one waits.
   logic.AddComponent<platform::AudioSource>().loop = true;
+  logic.AddComponent<audio::InterfaceAudio>().ReadFields(InterfaceSoundFields());
 }
 
 void BuildHero(Scene& scene) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/background_audio.h"
+#include "audio/interface_audio.h"
 #include "combat/character_animation.h"
 #include "combat/character_data.h"
 #include "combat/character_movement.h"
@@ -118,6 +119,7 @@ void Game::Continue() {
     return;
   }
   platform::Log::Write("You have no lives left, show dialog to play ad");
+  audio::PlayInterfaceSound(audio::InterfaceAudio::kNoLives);
   if (platform::Window* dialog = noLivesLeftDialog.Get()) dialog->Show();
 }
 
@@ -164,6 +166,7 @@ void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
     return;
   }
   hero->AddGold(m_ItemInfo.SellValue);
+  audio::PlayInterfaceSound(audio::InterfaceAudio::kCoins);
   if (items::Inventory* inventory = Locator::GetInventory()) inventory->DeleteItem(m_ItemInfo);
 }
 

@@ -1,5 +1,6 @@
 #include "items/loot_table.h"
 
+#include "audio/interface_audio.h"
 #include "combat/character_data.h"
 #include "game/calculation_util.h"
 #include "game/game.h"
@@ -122,6 +123,8 @@ bool LootTable::ItemDropped() {
     platform::Log::Write("There is no inventory to put the looted " + item->Name + " into.");
   }
   SaveHero();
+  audio::PlayInterfaceSound(
+      audio::InterfaceAudio::LootOf(EquipmentUtil::getDescriptiveQuality(item->Quality)));
   if (ui::UIHandler* hud = game::Locator::GetUIHandler()) hud->ShowItem(item);
   return true;
 }
@@ -133,6 +136,7 @@ void LootTable::PotionDropped(spells::SpellLogic* spellLogic) {
   potion->Value += 1;
   loot = "\nPotion";
   SaveHero();
+  audio::PlayInterfaceSound(audio::InterfaceAudio::kLootPotion);
 }
 
 bool LootTable::SpellDropped() {
@@ -151,6 +155,7 @@ bool LootTable::SpellDropped() {
   }
   spells::SpellGenerator::AddSpellToDatabase(spell);
   platform::Log::Write("Got spell in loot : " + spell->Name);
+  audio::PlayInterfaceSound(audio::InterfaceAudio::kLootSpell);
   if (spells::SpellLogic* spellLogic = game::Locator::GetSpellLogic()) {
     spellLogic->AssignAllSpellsToSlots();
     spellLogic->UpdateSlotsInfo();

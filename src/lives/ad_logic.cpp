@@ -1,5 +1,6 @@
 #include "lives/ad_logic.h"
 
+#include "audio/interface_audio.h"
 #include "game/locator.h"
 #include "lives/life_logic.h"
 #include "platform/log.h"
@@ -53,6 +54,7 @@ void AdLogic::OnAdsDidFinish(const std::string&, platform::ShowResult result) {
       break;
     case platform::ShowResult::Finished:
       platform::Log::Write("User finished wathing the ad.");
+      audio::PlayInterfaceSound(audio::InterfaceAudio::kAdReward);
       if (platform::GameObject* logic = game::Locator::GetGameLogic()) {
         if (auto* lives = logic->GetComponent<LifeLogic>()) lives->GiveLife(1);
       }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "game/fight_scene.h"
+#include "items/ui_item_info.h"
 #include "platform/audio/sound_events.h"
 #include "platform/widgets/spell_slot.h"
+#include "platform/widgets/window.h"
 #include "spells/ui_spell_info.h"
 
 namespace audio {
@@ -69,6 +71,35 @@ TEST_F(FightSoundsTest, StrikesHitsDeathsLevelUpsAndSpellsAreHeard) {
   Game().Spell(blast);
   Advance(blast->CastTime + 0.1);
   EXPECT_EQ(OneShots()["Blast"], 1);
+}
+
+TEST_F(FightSoundsTest, ClicksWindowsLootAndCoinsAreHeard) {
+  OneShots();
+  ASSERT_TRUE(ButtonNamed("NewGameButton").Press());
+  EXPECT_EQ(OneShots()["Click"], 1);
+  platform::Window* window = game::Locator::GetUIHandler()->spellBookUIWindow.Get();
+  ASSERT_NE(window, nullptr);
+  window->Show();
+  window->Hide();
+  std::map<std::string, int> heard = OneShots();
+  EXPECT_EQ(heard["Window open"], 1);
+  EXPECT_EQ(heard["Window close"], 1);
+  // Loot until an item drops: its sound is named by its quality.
+  int loot = 0;
+  for (int roll = 0; roll < 60 && loot == 0; ++roll) {
+    Game().TestButton2();
+    for (const auto& [name, count] : OneShots()) {
+      for (const char* quality : {"Poor", "Common", "Uncommon", "Rare", "Epic", "Legendary"}) {
+        if (name == std::string("Loot ") + quality) loot += count;
+      }
+    }
+  }
+  EXPECT_EQ(loot, 1);
+  items::UIItemInfo sold;
+  sold.Name = "Trinket";
+  sold.SellValue = 5;
+  Game().Sell(sold);
+  EXPECT_EQ(OneShots()["Coins"], 1);
 }
 
 TEST_F(FightSoundsTest, WithEffectsSwitchedOffTheFightIsSilent) {

@@ -31,13 +31,21 @@ class AudioOutputTest : public testing_support::FightScene {
       loudest = std::max(loudest.load(), peak);
       ++buffers;
     });
-    for (int i = 0; i < 2000 && !audio->renderer().Done(); ++i) std::this_thread::sleep_for(5ms);
-    ASSERT_TRUE(audio->renderer().Done());
+    // The effects render first; the music may still be rendering while the fight runs.
+    for (int i = 0; i < 2000 && !EffectsReady(); ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(EffectsReady());
   }
   void TearDown() override {
     audio.reset();
     platform::SoundEvents::Clear();
     FightScene::TearDown();
+  }
+
+  static bool EffectsReady() {
+    for (const platform::ClipRef& clip : platform::AudioClips::All()) {
+      if (clip->cacheKey().empty() && !clip->Samples()) return false;
+    }
+    return true;
   }
 
   // Plays on in real time, a frame at a time, until `heard` holds or `seconds` passed.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/calculation_util.h"
 #include "game/game.h"
 #include "game/locator.h"
 #include "platform/audio/clip_fields.h"
@@ -84,8 +83,8 @@ void BackgroundAudio::PlayRandomBackgroundMusic() {
     playingState_ = state;
     return;
   }
-  const int index = game::CalculationUtil::GetRandomInt(0, static_cast<int>(tracks.size()));
-  source->clip = tracks[static_cast<std::size_t>(index)];
+  std::uniform_int_distribution<std::size_t> pick(0, tracks.size() - 1);
+  source->clip = tracks[pick(random_)];
   source->Play();
   playingState_ = state;
   Invoke(kChain, static_cast<float>(source->clip->length()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -52,6 +53,9 @@ class BackgroundAudio : public platform::Component {
   const std::vector<platform::ClipRef>& TracksForState(int state) const;
   // The state whose track the chain last started, or -1 before the first.
   int playingState_ = -1;
+  // Tracks are drawn from a stream of their own, so that whether music plays never
+  // changes what the game's shared random stream (and so a seeded run) gives.
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace audio

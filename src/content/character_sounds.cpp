@@ -87,6 +87,12 @@ json CharacterSoundFields(const std::string& tag, const json& look) {
       named.push_back(Entry(spell, spell));
     }
   }
+  // Bosses (the characters with an aura) sound their mechanics by the mechanics' names.
+  if (look.contains("aura")) {
+    for (const char* mechanic : {"ArmorAdder", "FireFloorSpawner", "MinionSpawner"}) {
+      named.push_back(Entry(mechanic, mechanic));
+    }
+  }
   fields["spells"] = std::move(named);
   return fields;
 }

@@ -8,8 +8,9 @@ namespace content {
 
 // The CharacterAudio fields of a character, from its tag and look: the strike and hit of
 // its weapon (the hero one of each weapon shape, so the worn weapon is heard), its death
-// by kind (humanoid, beast, slime, golem, boss, hero), the combat words, and for the hero
-// the level-up and one sound per spell.
+// by kind (humanoid, beast, slime, golem, boss, hero), the combat words, for bosses their
+// mechanics' sounds by the mechanics' names, and for the hero the level-up and one sound
+// per spell.
 nlohmann::json CharacterSoundFields(const std::string& tag, const nlohmann::json& look);
 
 // The InterfaceAudio fields of the game logic: clicks, windows, loot of every quality,

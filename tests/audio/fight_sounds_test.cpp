@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/character_audio.h"
+#include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "items/ui_item_info.h"
 #include "platform/audio/sound_events.h"
@@ -100,6 +102,25 @@ TEST_F(FightSoundsTest, ClicksWindowsLootAndCoinsAreHeard) {
   sold.SellValue = 5;
   Game().Sell(sold);
   EXPECT_EQ(OneShots()["Coins"], 1);
+}
+
+TEST_F(FightSoundsTest, BossesSoundTheirMechanicsByName) {
+  const auto* holder = game::Locator::GetAssetHolder();
+  ASSERT_NE(holder, nullptr);
+  ASSERT_FALSE(holder->bosses.empty());
+  for (const platform::Template& boss : holder->bosses) {
+    SCOPED_TRACE(boss.name);
+    platform::GameObject& object = runtime.scene().Instantiate(boss, {40, 0, 0});
+    runtime.Frame(1.0 / 60);
+    OneShots();
+    auto* sounds = object.GetComponent<CharacterAudio>();
+    ASSERT_NE(sounds, nullptr);
+    for (const char* mechanic : {"ArmorAdder", "FireFloorSpawner", "MinionSpawner"}) {
+      sounds->PlayAudioWithName(mechanic);
+      EXPECT_EQ(OneShots()[mechanic], 1) << mechanic;
+    }
+    runtime.scene().Destroy(object);
+  }
 }
 
 TEST_F(FightSoundsTest, WithEffectsSwitchedOffTheFightIsSilent) {

@@ -4,6 +4,7 @@
 
 #include "audio/interface_audio.h"
 #include "content/sound_effects.h"
+#include "platform/audio/audio_clip.h"
 #include "spells/custom_invoker.h"
 
 namespace content {
@@ -72,7 +73,7 @@ json InterfaceSoundFields() {
   return {{"sounds", std::move(named)}};
 }
 
-json CharacterSoundFields(const std::string& tag, const json& look) {
+json CharacterSoundFields(const std::string& tag, const json& look, const json& extraComponents) {
   const std::string kind = WeaponKind(look);
   json named = json::array({Entry("Hit", HitSound(kind)), Entry("Crit", "Crit"),
                             Entry("Blocked", "Blocked"), Entry("Immune", "Immune")});
@@ -87,11 +88,10 @@ json CharacterSoundFields(const std::string& tag, const json& look) {
       named.push_back(Entry(spell, spell));
     }
   }
-  // Bosses (the characters with an aura) sound their mechanics by the mechanics' names.
-  if (look.contains("aura")) {
-    for (const char* mechanic : {"ArmorAdder", "FireFloorSpawner", "MinionSpawner"}) {
-      named.push_back(Entry(mechanic, mechanic));
-    }
+  // A boss sounds its mechanics by their component names.
+  for (const json& component : extraComponents) {
+    const std::string type = Text(component, "type");
+    if (!type.empty() && platform::AudioClips::Find(type)) named.push_back(Entry(type, type));
   }
   fields["spells"] = std::move(named);
   return fields;

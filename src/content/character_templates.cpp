@@ -28,7 +28,7 @@ platform::Template CharacterTemplate(const CharacterSpec& spec) {
                                                                          : json{"Ground"}}}),
       Component("BuffUI"),
       Component("AudioSource"),
-      Component("CharacterAudio", CharacterSoundFields(spec.tag, spec.look)),
+      Component("CharacterAudio", CharacterSoundFields(spec.tag, spec.look, spec.extraComponents)),
   });
   for (const json& extra : spec.extraComponents) components.push_back(extra);
   json children = json::array();

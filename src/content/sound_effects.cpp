@@ -339,6 +339,12 @@ std::vector<EffectRecipe> BossMechanics() {
                                               Noise(0, 0.2f, 0.7f, 0.5f, 5000, 1200, 180),
                                               Slide(Wave::Saw, 0, 0.3f, 0.6f, 60, 140, 0.4f, 600)},
                                              0.65f)});
+  list.push_back(
+      {"ArmorChanger", Recipe({Noise(0, 0.15f, 0.15f, 0.6f, 4000, 600),
+                               Slide(Wave::Triangle, 0, 0.15f, 0.15f, 300, 900, 0.4f),
+                               Slide(Wave::Square, 0.3f, 0.001f, 0.35f, 660, 650, 0.3f, 3500),
+                               Slide(Wave::Sine, 0.3f, 0.001f, 0.45f, 1650, 1640, 0.35f)},
+                              0.6f)});
   list.push_back({"MinionSpawner", Recipe({{.wave = Wave::Sine,
                                             .attack = 0.3f,
                                             .hold = 0.1f,

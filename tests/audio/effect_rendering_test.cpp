@@ -39,10 +39,10 @@ TEST(EffectRendering, EveryRecipeRendersAudibleSoundOfItsLengthWithinFullScale) 
 TEST(EffectRendering, EveryNamedMomentHasItsEffect) {
   std::set<std::string> names;
   for (const EffectRecipe& effect : EffectRecipes()) names.insert(effect.name);
-  const char* expected[] = {"Crit",       "Blocked",          "Immune",        "Level up",
-                            "ArmorAdder", "FireFloorSpawner", "MinionSpawner", "Coins",
-                            "Click",      "Window open",      "Window close",  "No lives",
-                            "Ad reward",  "Loot potion",      "Loot spell"};
+  const char* expected[] = {"Crit",       "Blocked",      "Immune",           "Level up",
+                            "ArmorAdder", "ArmorChanger", "FireFloorSpawner", "MinionSpawner",
+                            "Coins",      "Click",        "Window open",      "Window close",
+                            "No lives",   "Ad reward",    "Loot potion",      "Loot spell"};
   for (const char* name : expected) EXPECT_TRUE(names.contains(name)) << name;
   for (const char* kind : {"blade", "dagger", "axe", "blunt", "staff", "claw", "slam"}) {
     EXPECT_TRUE(names.contains(SwingSound(kind))) << kind;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/character_audio.h"
+#include "combat/bosses/boss_mechanic.h"
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "items/ui_item_info.h"
@@ -104,22 +105,23 @@ TEST_F(FightSoundsTest, ClicksWindowsLootAndCoinsAreHeard) {
   EXPECT_EQ(OneShots()["Coins"], 1);
 }
 
-TEST_F(FightSoundsTest, BossesSoundTheirMechanicsByName) {
+TEST_F(FightSoundsTest, BossMechanicsSoundByTheirNamesWhenTheyAct) {
   const auto* holder = game::Locator::GetAssetHolder();
   ASSERT_NE(holder, nullptr);
   ASSERT_FALSE(holder->bosses.empty());
   for (const platform::Template& boss : holder->bosses) {
     SCOPED_TRACE(boss.name);
     platform::GameObject& object = runtime.scene().Instantiate(boss, {40, 0, 0});
-    runtime.Frame(1.0 / 60);
     OneShots();
-    auto* sounds = object.GetComponent<CharacterAudio>();
-    ASSERT_NE(sounds, nullptr);
-    for (const char* mechanic : {"ArmorAdder", "FireFloorSpawner", "MinionSpawner"}) {
-      sounds->PlayAudioWithName(mechanic);
-      EXPECT_EQ(OneShots()[mechanic], 1) << mechanic;
-    }
+    ASSERT_NE(object.GetComponent<CharacterAudio>(), nullptr);
+    const std::vector<std::string> mechanics = combat::MechanicsOf(object);
+    EXPECT_FALSE(mechanics.empty());
+    // Each mechanic sounds when it acts.
+    Advance(20);
+    std::map<std::string, int> heard = OneShots();
+    for (const std::string& mechanic : mechanics) EXPECT_GT(heard[mechanic], 0) << mechanic;
     runtime.scene().Destroy(object);
+    Advance(0.1);
   }
 }
 

@@ -28,6 +28,7 @@ void ArmorAdder::IncreaseArmor() {
   platform::Log::Write("Adding buff increase armor for boss!");
   boss->AddBuff(std::make_shared<Buff>(Buff::BUFF_ARMOR, duration, armorPercentage, icon));
   boss->UpdateData();
+  PlaySound();
   ShowEffect(scene(), boostEffect, gameObject().Position(), &gameObject());
 }
 

@@ -51,6 +51,7 @@ void ArmorChanger::ChangeArmor() {
     return;
   }
   Equip(**next);
+  PlaySound();
 }
 
 void ArmorChanger::Equip(const items::UIItemInfo& item) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/character_audio.h"
 #include "combat/character_data.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -26,6 +27,12 @@ CharacterData* BossMechanic::Boss() const {
                          " but no character to work on");
   }
   return boss;
+}
+
+void BossMechanic::PlaySound() {
+  if (auto* sounds = gameObject().GetComponent<audio::CharacterAudio>()) {
+    sounds->PlayAudioWithName(MechanicName());
+  }
 }
 
 std::vector<std::string> MechanicsOf(const platform::GameObject& object) {

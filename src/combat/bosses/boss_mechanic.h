@@ -37,6 +37,8 @@ class BossMechanic : public platform::Component {
   void StartRepeating(const std::string& name, std::function<void()> operation);
   // The boss: the character on the mechanic's object (logged when there is none).
   CharacterData* Boss() const;
+  // The boss plays its sound named MechanicName(), when it has one.
+  void PlaySound();
 };
 
 // The names of the mechanics on a boss, in the order of its components; empty for an

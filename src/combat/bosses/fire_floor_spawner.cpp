@@ -49,6 +49,7 @@ void FireFloorSpawner::SpawnFireFloor() {
   if (auto* animation = gameObject().GetComponent<CharacterAnimation>()) {
     animation->SpellAnimation("FireFloor");
   }
+  PlaySound();
 }
 
 void FireFloorSpawner::ButtonPressed() {

@@ -38,6 +38,7 @@ void MinionSpawner::SpawnMinion() {
     platform::Log::Write("The minion " + minion.name() + " cannot walk to the hero");
   }
   ShowEffect(scene(), arrivalEffect, spawnPosition);
+  PlaySound();
   if (auto* attack = heroObject->GetComponent<AutoAttack>()) attack->ResetTarget();
 }
 

@@ -4,7 +4,6 @@
 
 #include "audio/interface_audio.h"
 #include "content/sound_effects.h"
-#include "platform/audio/audio_clip.h"
 #include "spells/custom_invoker.h"
 
 namespace content {
@@ -52,6 +51,13 @@ std::string DeathKind(const std::string& tag, const json& look) {
   return "humanoid";
 }
 
+bool HasEffect(const std::string& name) {
+  for (const EffectRecipe& effect : EffectRecipes()) {
+    if (effect.name == name) return true;
+  }
+  return false;
+}
+
 json Entry(const std::string& name, const std::string& clip) {
   return {{"name", name}, {"audio", clip}};
 }
@@ -91,7 +97,7 @@ json CharacterSoundFields(const std::string& tag, const json& look, const json& 
   // A boss sounds its mechanics by their component names.
   for (const json& component : extraComponents) {
     const std::string type = Text(component, "type");
-    if (!type.empty() && platform::AudioClips::Find(type)) named.push_back(Entry(type, type));
+    if (HasEffect(type)) named.push_back(Entry(type, type));
   }
   fields["spells"] = std::move(named);
   return fields;

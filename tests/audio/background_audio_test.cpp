@@ -43,6 +43,8 @@ class BackgroundAudioTest : public testing::Test {
     if (storedBgm) platform::Preferences::SetInt(ui::UIHandler::BGM, *storedBgm);
     content::RegisterScenes(runtime);
     ASSERT_TRUE(runtime.LoadScene(content::kGameScene));
+    // The first frame places the playfield, the music's object; the second starts it.
+    runtime.Frame(1.0 / 60);
     music = game::Locator::GetBackgroundAudio();
     ASSERT_NE(music, nullptr);
     music->townTracks = Tracks("town");

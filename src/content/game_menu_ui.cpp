@@ -8,6 +8,7 @@
 #include "items/tooltip_manager.h"
 #include "platform/handle.h"
 #include "platform/widgets/window.h"
+#include "ui/gamepad_logic.h"
 #include "ui/spell_tooltip_manager.h"
 #include "ui/ui_handler.h"
 #include "ui/window_keys.h"
@@ -164,6 +165,7 @@ void BuildGameMenuUi(platform::Scene& scene) {
     HighlightItemsLeftInTheBag(items->window->gameObject(), *hud);
   }
   BuildWindowKeys(*logic, *hud, *game, settings);
+  logic->AddComponent<ui::GamepadLogic>();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "frontend/renderer.h"
 
 #include "frontend/boss_effect_drawing.h"
+#include "frontend/focus_ring_drawing.h"
 #include "frontend/item_widget_drawing.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/spell_widget_drawing.h"
@@ -37,6 +38,7 @@ void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* h
   DrawSpellEffects(target_, scene);
   DrawWorldWidgets(target_, scene, text_);
   DrawWidgets(target_, scene, text_, hovered);
+  DrawFocusRing(target_, scene);
 }
 
 }  // namespace frontend

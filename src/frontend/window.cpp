@@ -90,6 +90,9 @@ std::unique_ptr<Window> Window::Open(RendererKind kind, std::string& failure) {
   window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   window->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_RenderSetLogicalSize(window->renderer_, kCanvasWidth, kCanvasHeight);
+  // Fingers are handled as fingers, not again as the mouse SDL would make of them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  window->gamepads_ = std::make_unique<Gamepads>();
   return window;
 }
 
@@ -109,15 +112,56 @@ void Window::ApplyDisplayOptions() {
   }
 }
 
+SDL_FPoint Window::FingerOnCanvas(const SDL_TouchFingerEvent& finger) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float x = 0;
+  float y = 0;
+  SDL_RenderWindowToLogical(renderer_, static_cast<int>(finger.x * static_cast<float>(w)),
+                            static_cast<int>(finger.y * static_cast<float>(h)), &x, &y);
+  return {x, y};
+}
+
 bool Window::PumpEvents(const platform::Scene& scene) {
   ApplyDisplayOptions();
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     // With a logical size set, SDL reports mouse positions on the canvas already.
+    platform::Input& keys = scene.runtime().input();
+    if (gamepads_ && gamepads_->Handle(event, keys)) continue;
     switch (event.type) {
       case SDL_QUIT:
         open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys.FocusLost();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        keys.FocusLost();
+        break;
+      case SDL_FINGERDOWN:
+        if (!fingerDown_) {
+          fingerDown_ = true;
+          finger_ = event.tfinger.fingerId;
+          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
+          input_.PointerMoved(scene, at.x, at.y);
+          input_.PointerPressed(scene, at.x, at.y);
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown_ && event.tfinger.fingerId == finger_) {
+          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
+          input_.PointerMoved(scene, at.x, at.y);
+        }
+        break;
+      case SDL_FINGERUP:
+        if (fingerDown_ && event.tfinger.fingerId == finger_) {
+          fingerDown_ = false;
+          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
+          input_.PointerReleased(scene, at.x, at.y);
+        }
         break;
       case SDL_MOUSEMOTION:
         input_.PointerMoved(scene, event.motion.x, event.motion.y);
@@ -134,7 +178,7 @@ bool Window::PumpEvents(const platform::Scene& scene) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        ReportKey(scene.runtime().input(), event.key);
+        ReportKey(keys, event.key);
         break;
       default:
         break;

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/gamepads.h"
 #include "frontend/renderer_kind.h"
 #include "platform/scene.h"
 #include "platform/widgets/widget_input.h"
@@ -29,9 +30,10 @@ class Window {
   // False while the window is minimised or hidden: nothing drawn would be seen.
   bool shown() const;
 
-  // Handles the pending events, passing the mouse (in canvas coordinates) to the
-  // widgets of `scene`; false once the window has been closed. Switches to or from
-  // fullscreen first when the display options ask for it.
+  // Handles the pending events, passing the mouse and the first finger on a touch
+  // screen (in canvas coordinates) to the widgets of `scene`, and the keyboard, the
+  // gamepads and the loss of focus to its input; false once the window has been closed. Switches to
+  // or from fullscreen first when the display options ask for it.
   bool PumpEvents(const platform::Scene& scene);
   void Present();
 
@@ -42,6 +44,8 @@ class Window {
  private:
   Window() = default;
   void ApplyDisplayOptions();
+  // A finger's place, which SDL gives as a share of the window, on the canvas.
+  SDL_FPoint FingerOnCanvas(const SDL_TouchFingerEvent& finger) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -49,6 +53,10 @@ class Window {
   bool fullscreen_ = false;
   bool software_ = false;
   platform::WidgetInput input_;
+  std::unique_ptr<Gamepads> gamepads_;
+  // The finger that acts as the pointer while it touches, if any.
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
 };
 
 }  // namespace frontend

@@ -28,6 +28,14 @@ bool Input::GetKeyUp(Key key) const {
   return key < Key::kCount && keys_[Index(key)].upFrame == clock_.FrameCount();
 }
 
+void Input::FocusLost() {
+  focusLostFrame_ = clock_.FrameCount() + 1;
+}
+
+bool Input::LostFocus() const {
+  return focusLostFrame_ == clock_.FrameCount();
+}
+
 bool Input::GetKey(Key key) const {
   return key < Key::kCount && keys_[Index(key)].held;
 }

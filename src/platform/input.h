@@ -61,6 +61,21 @@ enum class Key : std::uint8_t {
   kUpArrow,
   kEscape,
   kF3,
+  // A gamepad's buttons: the four face buttons, the shoulders, Start and Back, the d-pad
+  // (the left stick reads as it) and the right trigger.
+  kPadA,
+  kPadB,
+  kPadX,
+  kPadY,
+  kPadLeftShoulder,
+  kPadRightShoulder,
+  kPadStart,
+  kPadBack,
+  kPadUp,
+  kPadDown,
+  kPadLeft,
+  kPadRight,
+  kPadRightTrigger,
   kCount
 };
 
@@ -79,6 +94,11 @@ class Input {
   bool GetKeyUp(Key key) const;
   bool GetKey(Key key) const;
 
+  // The window lost the focus (the player switched away, or the phone sent the game to
+  // the background); reads as true during the whole next frame.
+  void FocusLost();
+  bool LostFocus() const;
+
  private:
   struct State {
     std::int64_t downFrame = -1;
@@ -89,6 +109,7 @@ class Input {
 
   const Clock& clock_;
   std::array<State, static_cast<std::size_t>(Key::kCount)> keys_{};
+  std::int64_t focusLostFrame_ = -1;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "ui/window_keys.h"
 
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -9,6 +10,7 @@ namespace ui {
 
 void WindowKeys::Update() {
   const platform::Input& input = scene().runtime().input();
+  if (input.LostFocus() && hud && hud->IsOn() && openMenu && clock().TimeScale() > 0) openMenu();
   const auto* bindings = gameObject().GetComponent<KeyBindings>();
   if (bindings != nullptr && bindings->HoldsKeyboard()) return;
   const bool menuKey =

@@ -28,6 +28,8 @@ class WindowKeys : public platform::Component {
   platform::Handle<platform::UILayer> hud;
   std::function<void()> openMenu;
 
+  // Also opens the game menu when the window loses focus during a running fight, so the
+  // game waits, paused, for the player's return.
   void Update() override;
   // Closes the top-most open window, or opens the game menu; false when neither was
   // possible.

@@ -101,6 +101,23 @@ TEST_F(GameMenu, BackToMenuEndsTheFightAndShowsTheStartMenuRunning) {
   EXPECT_FALSE(Menu().IsOpen()) << "no game menu over the start menu";
 }
 
+TEST_F(GameMenu, LosingTheFocusPausesWithTheMenuUntilThePlayerResumes) {
+  runtime.input().FocusLost();
+  runtime.Frame(1.0 / 60);
+  EXPECT_TRUE(Menu().IsOpen());
+  EXPECT_TRUE(Paused());
+  Advance(5);
+  EXPECT_TRUE(Menu().IsOpen()) << "nothing but the player resumes";
+  MenuButton("ResumeButton").Press();
+  EXPECT_FALSE(Paused());
+
+  Hud().SpellBookButtonPressed();
+  runtime.input().FocusLost();
+  runtime.Frame(1.0 / 60);
+  EXPECT_FALSE(Menu().IsOpen()) << "an open window already holds the game";
+  EXPECT_TRUE(Paused());
+}
+
 TEST_F(GameMenu, QuitEndsTheProgram) {
   Hud().GameMenuButtonPressed();
   MenuButton("QuitButton").Press();

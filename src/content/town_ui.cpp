@@ -98,8 +98,8 @@ void BuildDeveloperUi(platform::Scene& scene) {
   auto& panel = overlay.AddComponent<platform::Window>();
   panel.rect = {880, 120, 380, 420};
   panel.layer = kDeveloperLayer;
-  platform::Label& label =
-      AddLabel(scene, &overlay, "Listing", {896, 132, 348, 396}, "", 14, kParchment);
+  platform::Label& label = AddLabel(scene, &overlay, "Listing", {896, 132, 348, 396}, "", 14,
+                                    kParchment, platform::TextAlign::kLeft);
   label.layer = kDeveloperLayer + 1;
   label.alignTop = true;
   label.richText = false;

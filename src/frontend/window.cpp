@@ -131,6 +131,11 @@ bool Window::PumpEvents(const platform::Scene& scene) {
     // With a logical size set, SDL reports mouse positions on the canvas already.
     platform::Input& keys = scene.runtime().input();
     if (gamepads_ && gamepads_->Handle(event, keys)) continue;
+    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+        event.type == SDL_FINGERUP) {
+      fingers_.Handle(event, FingerOnCanvas(event.tfinger), scene, input_);
+      continue;
+    }
     switch (event.type) {
       case SDL_QUIT:
         open = false;
@@ -140,28 +145,6 @@ bool Window::PumpEvents(const platform::Scene& scene) {
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         keys.FocusLost();
-        break;
-      case SDL_FINGERDOWN:
-        if (!fingerDown_) {
-          fingerDown_ = true;
-          finger_ = event.tfinger.fingerId;
-          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
-          input_.PointerMoved(scene, at.x, at.y);
-          input_.PointerPressed(scene, at.x, at.y);
-        }
-        break;
-      case SDL_FINGERMOTION:
-        if (fingerDown_ && event.tfinger.fingerId == finger_) {
-          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
-          input_.PointerMoved(scene, at.x, at.y);
-        }
-        break;
-      case SDL_FINGERUP:
-        if (fingerDown_ && event.tfinger.fingerId == finger_) {
-          fingerDown_ = false;
-          const SDL_FPoint at = FingerOnCanvas(event.tfinger);
-          input_.PointerReleased(scene, at.x, at.y);
-        }
         break;
       case SDL_MOUSEMOTION:
         input_.PointerMoved(scene, event.motion.x, event.motion.y);

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/finger_pointer.h"
 #include "frontend/gamepads.h"
 #include "frontend/renderer_kind.h"
 #include "platform/scene.h"
@@ -54,9 +55,7 @@ class Window {
   bool software_ = false;
   platform::WidgetInput input_;
   std::unique_ptr<Gamepads> gamepads_;
-  // The finger that acts as the pointer while it touches, if any.
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
+  FingerPointer fingers_;
 };
 
 }  // namespace frontend

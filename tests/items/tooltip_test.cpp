@@ -5,6 +5,8 @@
 
 #include "item_scene.h"
 #include "items/tool_tip_handler.h"
+#include "items/ui_item_slot.h"
+#include "platform/display_options.h"
 #include "platform/widgets/tooltip_panel.h"
 
 namespace testing_support {
@@ -143,6 +145,32 @@ TEST_F(TooltipTest, HidingEmptiesTheWindowAndKeepsTheItem) {
   EXPECT_FLOAT_EQ(items::TooltipManager::TwoDecimal(0.125f), 0.12f);
   EXPECT_FLOAT_EQ(items::TooltipManager::TwoDecimal(0.375f), 0.38f);
   EXPECT_FLOAT_EQ(items::TooltipManager::TwoDecimal(4.5678f), 4.57f);
+}
+
+TEST_F(TooltipTest, HoverTooltipsFollowTheSettingsForLettersAndForShowingAtAll) {
+  platform::TooltipPanel& panel = platform::TooltipPanel::Of(runtime.scene());
+  auto title = [&panel] {
+    for (const platform::TooltipRow& row : panel.Rows()) {
+      if (row.kind == platform::TooltipRowKind::kTitle) return row.left;
+    }
+    return std::string();
+  };
+  shown->Quality = items::UIItemQuality::Rare;
+  platform::DisplayOptions::Current().qualityMarks = true;
+  Hover();
+  EXPECT_EQ(title(), "<color=#0070ddff>[R] GreatHelm</color>");
+  platform::DisplayOptions::Current().qualityMarks = false;
+  Hover();
+  EXPECT_EQ(title(), "<color=#0070ddff>GreatHelm</color>");
+
+  auto& slot = runtime.scene().CreateObject("Slot").AddComponent<items::UIItemSlot>();
+  slot.Assign(shown);
+  platform::DisplayOptions::Current().hoverTooltips = false;
+  slot.PointerEntered();
+  EXPECT_TRUE(panel.Rows().empty()) << "turned off: nothing under the pointer";
+  platform::DisplayOptions::Current() = {};
+  slot.PointerEntered();
+  EXPECT_EQ(title(), "<color=#0070ddff>GreatHelm</color>");
 }
 
 TEST_F(TooltipTest, ToolTipHandlerShowsAndHidesItsObject) {

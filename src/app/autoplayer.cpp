@@ -13,7 +13,7 @@
 namespace app {
 
 Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds,
-                       AutoplayPolicy policy)
+                       AutoplayPolicy policy, std::string name)
     : out_(out),
       waves_(waves),
       loot_(out, policy.equip),
@@ -21,7 +21,8 @@ Autoplayer::Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, boo
       jumping_(out),
       ranking_(out),
       rankUp_(policy.rankUp),
-      lives_(out, watchAds) {}
+      lives_(out, watchAds),
+      leaderboard_(out, std::move(name)) {}
 
 bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   game::Game* game = game::Locator::GetGame();
@@ -41,6 +42,7 @@ bool Autoplayer::AfterFrame(platform::Runtime& runtime) {
   casting_.AfterFrame();
   if (rankUp_) ranking_.AfterFrame(casting_.Casts());
   jumping_.AfterFrame();
+  leaderboard_.AfterFrame();
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     auto* data = enemy->GetComponent<combat::CharacterData>();
     if (data == nullptr) continue;

@@ -9,6 +9,7 @@
 
 #include "app/autoplay_casting.h"
 #include "app/autoplay_jumping.h"
+#include "app/autoplay_leaderboard.h"
 #include "app/autoplay_lives.h"
 #include "app/autoplay_loot.h"
 #include "app/autoplay_policy.h"
@@ -27,13 +28,13 @@ namespace app {
 //   hero died at wave <N> …     the hero fell
 // each followed by the game time, the hero's level and hit points; its loot lines are
 // AutoplayLoot's and AutoplayRanking's, its fire-floor lines AutoplayJumping's, its lines
-// between fights AutoplayLives'. The run is over after wave `waves` is cleared (a boss
-// wave by the boss's own death), or when the hero has died with no life left; its last
-// line is the state then (StateLine).
+// between fights AutoplayLives', its leaderboard lines AutoplayLeaderboard's. The run is
+// over after wave `waves` is cleared (a boss wave by the boss's own death), or when the
+// hero has died with no life left; its last line is the state then (StateLine).
 class Autoplayer {
  public:
   Autoplayer(std::ostream& out, std::optional<std::int64_t> waves, bool watchAds,
-             AutoplayPolicy policy = {});
+             AutoplayPolicy policy = {}, std::string name = "Autoplayer");
 
   // Looks at the scene after a frame and acts; true when the run is over.
   bool AfterFrame(platform::Runtime& runtime);
@@ -60,6 +61,7 @@ class Autoplayer {
   AutoplayRanking ranking_;
   bool rankUp_;
   AutoplayLives lives_;
+  AutoplayLeaderboard leaderboard_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/data_directory_setup.h"
 #include "app/headless_loop.h"
 #include "app/interrupt.h"
+#include "app/leaderboard_setup.h"
 #include "app/options.h"
 #include "app/windowed_loop.h"
 #include "content/lives_ui.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   platform::Log::Write("Wavebound " + std::string(platform::Version()) + " starting");
   if (options.seed) platform::Random::Seed(*options.seed);
   app::SetUpBundles(options);
+  app::SetUpLeaderboard(options);
   if (options.adGameId) content::SetAdGameId(*options.adGameId);
 
   int status = 0;
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     app::FrameHook afterFrame;
     std::optional<app::Autoplayer> autoplayer;
     if (options.autoplay) {
-      autoplayer.emplace(std::cout, options.waves, options.watchAds);
+      autoplayer.emplace(std::cout, options.waves, options.watchAds, app::AutoplayPolicy{},
+                         options.name);
       afterFrame = [&autoplayer](platform::Runtime& r) {
         if (autoplayer->AfterFrame(r)) r.Quit();
       };

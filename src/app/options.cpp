@@ -100,6 +100,21 @@ const std::vector<OptionSpec>& Table() {
          options.bundleUrl = std::string(text);
          return true;
        }},
+      Value("--leaderboard-settings", "FILE",
+            "read the leaderboard's address and codes from FILE (JSON)",
+            &Options::leaderboardSettings),
+      {"--leaderboard-url", "URL", "the leaderboard's base address, http://host:port/path/",
+       [](Options& options, std::string_view text) {
+         if (!text.starts_with("http://") || !text.ends_with("/")) return false;
+         options.leaderboardUrl = std::string(text);
+         return true;
+       }},
+      {"--name", "NAME", "with --autoplay: the player name typed at the first start",
+       [](Options& options, std::string_view text) {
+         if (text.empty()) return false;
+         options.name = std::string(text);
+         return true;
+       }},
       Flag("--help", "show this text and exit", &Options::help),
       Flag("--version", "print the version and exit", &Options::version),
   };

@@ -30,6 +30,12 @@ struct Options {
   std::optional<std::filesystem::path> frameStats;
   // The content server's bundle directory, "http://…/quessa/bundles/".
   std::optional<std::string> bundleUrl;
+  // The leaderboard's settings file (base URL and codes), read over the one in the data
+  // directory, and a base URL that overrides both.
+  std::optional<std::filesystem::path> leaderboardSettings;
+  std::optional<std::string> leaderboardUrl;
+  // The name the built-in player types at its first start.
+  std::string name = "Autoplayer";
   bool help = false;
   bool version = false;
 };

@@ -10,6 +10,7 @@
 #include "content/fight_ui.h"
 #include "content/game_menu_ui.h"
 #include "content/inventory_ui.h"
+#include "content/leaderboard_ui.h"
 #include "content/lives_ui.h"
 #include "content/playfield_loader.h"
 #include "content/sound_library.h"
@@ -148,6 +149,7 @@ void BuildUi(Scene& scene) {
   handler.scrollingCombatTextTemplate = CombatTextTemplate();
   BuildLivesUi(scene, ui);
   BuildSpellUi(scene, ui);
+  BuildLeaderboardUi(scene, ui);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "items/loot_table.h"
 #include "lives/ad_logic.h"
 #include "lives/life_logic.h"
+#include "online/high_score_que.h"
 #include "persistence/database_storage.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
@@ -183,6 +184,10 @@ void Game::EnemyDied(combat::CharacterData&) {
         "Highest level this player has reached " + std::to_string(level) +
         " Checking if we can send highscore : " + Preferences::GetString(PLAYER_NAME));
     Preferences::SetInt(HIGHEST_LEVEL, level);
+    if (auto* queue = highscore ? highscore->GetComponent<online::HighScoreQue>() : nullptr) {
+      queue->levelToBeUploaded = level;
+      queue->CheckQue();
+    }
   }
   Invoke("SpawnEnemy", spawnEnemyTimer);
 }

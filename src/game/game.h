@@ -53,6 +53,8 @@ class Game : public platform::Component {
   platform::Handle<platform::UILayer> gameMenu;
   // The camera's animation controller: "GoToFight" and "GoToMenu" pan it.
   platform::Handle<platform::Animator> mainCamera;
+  // Carries the leaderboard's upload queue (HighScoreQue).
+  platform::Handle<platform::GameObject> highscore;
   int level = 0;
   bool paused = false;
   float spawnEnemyTimer = 2;

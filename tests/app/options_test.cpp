@@ -26,10 +26,30 @@ TEST(Options, NoArgumentsGiveTheWindowedDefaults) {
 }
 
 TEST(Options, EveryOptionLandsInItsField) {
-  const ParsedOptions parsed =
-      Parse({"--headless", "--fast", "--seconds", "2.5", "--frames", "90", "--seed",
-             "18446744073709551615", "--data-dir", "/tmp/wb data", "--screenshot", "shot.png",
-             "--autoplay", "--waves", "12", "--ad-game-id", "0012345", "--watch-ads"});
+  const ParsedOptions parsed = Parse({"--headless",
+                                      "--fast",
+                                      "--seconds",
+                                      "2.5",
+                                      "--frames",
+                                      "90",
+                                      "--seed",
+                                      "18446744073709551615",
+                                      "--data-dir",
+                                      "/tmp/wb data",
+                                      "--screenshot",
+                                      "shot.png",
+                                      "--autoplay",
+                                      "--waves",
+                                      "12",
+                                      "--ad-game-id",
+                                      "0012345",
+                                      "--watch-ads",
+                                      "--leaderboard-settings",
+                                      "lb.json",
+                                      "--leaderboard-url",
+                                      "http://10.0.0.2:80/lb/",
+                                      "--name",
+                                      "Zoë the Brave"});
   ASSERT_EQ(parsed.error, "");
   const Options& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -43,6 +63,9 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.waves, 12);
   EXPECT_EQ(o.adGameId, "0012345");
   EXPECT_TRUE(o.watchAds);
+  EXPECT_EQ(o.leaderboardSettings, std::filesystem::path("lb.json"));
+  EXPECT_EQ(o.leaderboardUrl, "http://10.0.0.2:80/lb/");
+  EXPECT_EQ(o.name, "Zoë the Brave");
 }
 
 TEST(Options, WindowOptionsLandInTheirFields) {
@@ -103,6 +126,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--headless", "--frame-stats", "f.csv"}, "--frame-stats work only in the window"},
       {{"--headless", "--renderer", "software"}, "--renderer and --frame-stats work only"},
       {{"--renderer", "gl"}, "bad value for --renderer: 'gl'"},
+      {{"--leaderboard-url", "https://a/lb/"}, "bad value for --leaderboard-url"},
+      {{"--leaderboard-url", "http://a/lb"}, "bad value for --leaderboard-url"},
+      {{"--name="}, "bad value for --name"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -115,7 +141,8 @@ TEST(Options, UsageListsEveryOptionWithItsValue) {
   const std::string usage = Usage();
   for (const char* entry : {"--headless", "--fast", "--seconds S", "--frames N", "--seed N",
                             "--data-dir DIR", "--screenshot FILE", "--ad-game-id ID", "--watch-ads",
-                            "--frame-stats FILE", "--renderer KIND", "--help"}) {
+                            "--frame-stats FILE", "--renderer KIND", "--leaderboard-settings FILE",
+                            "--leaderboard-url URL", "--name NAME", "--help"}) {
     EXPECT_NE(usage.find(entry), std::string::npos) << entry;
   }
 }

@@ -58,7 +58,7 @@ platform::Routine HighScores::DownloadRoutine() {
   platform::WaitForWebRequest wait(request);
   co_await wait;
   if (!request->succeeded()) {
-    platform::Log::Write(request->error());
+    platform::Log::Write("Error downloading " + request->error());
     co_return;
   }
   if (!OrganizeInfo(request->body())) co_return;

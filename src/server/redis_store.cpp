@@ -1,0 +1,170 @@
+#include "server/redis_store.h"
+
+#include <hiredis/hiredis.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace server {
+namespace {
+
+constexpr double kTieRange = 4194304;  // 2^22
+
+// Keeps the best score of a name, atomically: a new best takes the next arrival number
+// at its score; an upload that is not higher changes nothing.
+// KEYS: the sorted set, the tie counters, the times. ARGV: name, score, time.
+constexpr const char* kAddScript = R"lua(
+local current = redis.call('ZSCORE', KEYS[1], ARGV[1])
+local score = tonumber(ARGV[2])
+if current and math.floor(tonumber(current) / 4194304) >= score then return 0 end
+local order = redis.call('HINCRBY', KEYS[2], ARGV[2], 1)
+local tie = 4194303 - math.min(order - 1, 4194303)
+redis.call('ZADD', KEYS[1], 'GT', string.format('%.0f', score * 4194304 + tie), ARGV[1])
+redis.call('HSET', KEYS[3], ARGV[1], ARGV[3])
+return 1
+)lua";
+
+struct Reply {
+  redisReply* reply = nullptr;
+  ~Reply() {
+    if (reply) freeReplyObject(reply);
+  }
+  redisReply* operator->() const { return reply; }
+  explicit operator bool() const { return reply != nullptr && reply->type != REDIS_REPLY_ERROR; }
+};
+
+struct Context {
+  redisContext* context = nullptr;
+  ~Context() {
+    if (context) redisFree(context);
+  }
+};
+
+redisContext* Connect(const RedisAddress& address, std::string& error) {
+  const timeval timeout{2, 0};
+  redisContext* context = address.socket.empty()
+                              ? redisConnectWithTimeout(address.host.c_str(), address.port, timeout)
+                              : redisConnectUnixWithTimeout(address.socket.c_str(), timeout);
+  if (context == nullptr || context->err) {
+    error = context ? context->errstr : "out of memory";
+    if (context) redisFree(context);
+    return nullptr;
+  }
+  redisSetTimeout(context, timeout);
+  return context;
+}
+
+std::int32_t ScoreOf(const char* stored) {
+  return static_cast<std::int32_t>(std::floor(std::strtod(stored, nullptr) / kTieRange));
+}
+
+class RedisStore : public ScoreStore {
+ public:
+  explicit RedisStore(RedisAddress address)
+      : address_(std::move(address)),
+        set_(address_.keyPrefix + "board"),
+        ties_(address_.keyPrefix + "ties"),
+        times_(address_.keyPrefix + "times") {}
+
+  void Add(BoardEntry entry, std::function<void(bool)> done) override {
+    const std::string score = std::to_string(entry.score);
+    const std::string time = std::to_string(entry.time);
+    const std::vector<const char*> args = {
+        "EVAL",         kAddScript,         "3",           set_.c_str(), ties_.c_str(),
+        times_.c_str(), entry.name.c_str(), score.c_str(), time.c_str()};
+    const std::vector<std::size_t> lengths = {4,
+                                              std::strlen(kAddScript),
+                                              1,
+                                              set_.size(),
+                                              ties_.size(),
+                                              times_.size(),
+                                              entry.name.size(),
+                                              score.size(),
+                                              time.size()};
+    Reply reply = Command(args, lengths);
+    done(static_cast<bool>(reply));
+  }
+
+  std::optional<std::vector<BoardEntry>> Range(std::int64_t start, std::int64_t count) override {
+    const std::string from = std::to_string(start);
+    const std::string to = std::to_string(start + count - 1);
+    Reply range = Command({"ZRANGE", set_.c_str(), from.c_str(), to.c_str(), "REV", "WITHSCORES"});
+    if (!range || range->type != REDIS_REPLY_ARRAY) return std::nullopt;
+    std::vector<BoardEntry> rows;
+    std::vector<const char*> args = {"HMGET", times_.c_str()};
+    std::vector<std::size_t> lengths = {5, times_.size()};
+    for (std::size_t i = 0; i + 1 < range->elements; i += 2) {
+      const redisReply* name = range->element[i];
+      rows.push_back({std::string(name->str, name->len), ScoreOf(range->element[i + 1]->str), 0});
+      args.push_back(name->str);
+      lengths.push_back(name->len);
+    }
+    if (rows.empty()) return rows;
+    Reply times = Command(args, lengths);
+    if (!times || times->type != REDIS_REPLY_ARRAY || times->elements != rows.size())
+      return std::nullopt;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (times->element[i]->type == REDIS_REPLY_STRING)
+        rows[i].time = std::strtoll(times->element[i]->str, nullptr, 10);
+    return rows;
+  }
+
+  std::optional<std::optional<BoardRank>> Rank(const std::string& name) override {
+    Reply rank = Command({"ZREVRANK", set_.c_str(), name.c_str()}, {8, set_.size(), name.size()});
+    if (!rank) return std::nullopt;
+    if (rank->type == REDIS_REPLY_NIL) return std::optional<BoardRank>();
+    Reply score = Command({"ZSCORE", set_.c_str(), name.c_str()}, {6, set_.size(), name.size()});
+    if (!score || score->type != REDIS_REPLY_STRING) return std::nullopt;
+    return std::optional<BoardRank>(BoardRank{rank->integer + 1, ScoreOf(score->str)});
+  }
+
+  void Close() override {}
+
+ private:
+  Reply Command(const std::vector<const char*>& args) {
+    std::vector<std::size_t> lengths;
+    for (const char* arg : args) lengths.push_back(std::strlen(arg));
+    return Command(args, lengths);
+  }
+
+  // Runs one command on the calling thread's connection, connecting (again) when
+  // there is none or the last one failed.
+  Reply Command(const std::vector<const char*>& args, const std::vector<std::size_t>& lengths) {
+    thread_local std::unique_ptr<Context> connection;
+    thread_local std::uint64_t owner = 0;
+    if (!connection || owner != id_ || connection->context->err) {
+      std::string ignored;
+      connection = std::make_unique<Context>();
+      connection->context = Connect(address_, ignored);
+      owner = id_;
+    }
+    if (connection->context == nullptr) {
+      connection.reset();
+      return {};
+    }
+    return {static_cast<redisReply*>(
+        redisCommandArgv(connection->context, static_cast<int>(args.size()),
+                         const_cast<const char**>(args.data()), lengths.data()))};
+  }
+
+  static inline std::atomic<std::uint64_t> lastId_{0};
+  const std::uint64_t id_ = ++lastId_;
+  RedisAddress address_;
+  std::string set_;
+  std::string ties_;
+  std::string times_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScoreStore> OpenRedisStore(const RedisAddress& address, std::string& error) {
+  redisContext* probe = Connect(address, error);
+  if (probe == nullptr) return nullptr;
+  redisFree(probe);
+  return std::make_unique<RedisStore>(address);
+}
+
+}  // namespace server

@@ -1,0 +1,30 @@
+#include "server/router.h"
+
+namespace server {
+
+void Router::Add(std::string prefix, std::shared_ptr<RouteFamily> family) {
+  families_.emplace_back(std::move(prefix), std::move(family));
+}
+
+const std::pair<std::string, std::shared_ptr<RouteFamily>>* Router::Find(
+    std::string_view target) const {
+  for (const auto& family : families_)
+    if (target.starts_with(family.first)) return &family;
+  return nullptr;
+}
+
+void Router::Route(std::string_view target, Reply reply) const {
+  if (target.size() > kMaxTargetBytes) return reply({414, "target too long\n"});
+  if (const auto* family = Find(target))
+    return family->second->Handle(target.substr(family->first.size()), std::move(reply));
+  reply({404, "not found\n"});
+}
+
+std::string Router::Redact(std::string_view target) const {
+  if (target.size() > kMaxTargetBytes) return std::string(target.substr(0, 64)) + "…";
+  if (const auto* family = Find(target))
+    return family->first + family->second->Redact(target.substr(family->first.size()));
+  return std::string(target);
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+inline constexpr std::size_t kMaxTargetBytes = 1024;
+
+// What a handler answers: a status and a plain-text body.
+struct Response {
+  int status = 200;
+  std::string body;
+};
+
+using Reply = std::function<void(Response)>;
+
+// One family of routes below a path prefix (the leaderboard's "/lb/", later others).
+// A handler gets the raw rest of the target after the prefix, never a decoded path,
+// so an escaped "/" inside a segment cannot split it; it answers through `reply`
+// exactly once, at once or later from another thread.
+class RouteFamily {
+ public:
+  virtual ~RouteFamily() = default;
+  virtual void Handle(std::string_view rest, Reply reply) = 0;
+  // The target as the access log may show it: secrets in it replaced by "…".
+  virtual std::string Redact(std::string_view rest) const { return std::string(rest); }
+};
+
+// Sends a raw request target to the family whose prefix it starts with. Targets over
+// kMaxTargetBytes answer 414 before any matching; unknown ones 404.
+class Router {
+ public:
+  void Add(std::string prefix, std::shared_ptr<RouteFamily> family);
+  void Route(std::string_view target, Reply reply) const;
+  std::string Redact(std::string_view target) const;
+
+ private:
+  const std::pair<std::string, std::shared_ptr<RouteFamily>>* Find(std::string_view target) const;
+  std::vector<std::pair<std::string, std::shared_ptr<RouteFamily>>> families_;
+};
+
+}  // namespace server

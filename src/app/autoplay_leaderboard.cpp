@@ -4,14 +4,22 @@
 #include "game/locator.h"
 #include "online/high_scores.h"
 #include "platform/preferences.h"
+#include "platform/widgets/input_field.h"
+#include "ui/ui_handler.h"
 
 namespace app {
 
 void AutoplayLeaderboard::AfterFrame() {
   if (!named_) {
+    ui::UIHandler* hud = game::Locator::GetUIHandler();
+    platform::InputField* field = hud ? hud->playerNameInputField.Get() : nullptr;
+    if (field == nullptr) return;
     named_ = true;
-    if (platform::Preferences::GetString(game::Game::PLAYER_NAME).empty())
-      if (game::Game* game = game::Locator::GetGame()) game->SavePlayerName(name_);
+    if (platform::Preferences::GetString(game::Game::PLAYER_NAME).empty()) {
+      field->Click();
+      field->Insert(name_);
+      field->Submit();
+    }
   }
   const online::HighScores* scores = online::HighScores::instance.Get();
   if (scores == nullptr) return;

@@ -7,6 +7,8 @@
 #include "online/display_highscores.h"
 #include "online/high_score_que.h"
 #include "online/high_scores.h"
+#include "platform/widgets/input_field.h"
+#include "ui/ui_handler.h"
 
 namespace content {
 namespace {
@@ -15,6 +17,33 @@ constexpr int kRows = 10;
 constexpr platform::Rect kPanel{900, 220, 340, 440};
 constexpr float kRowHeight = 34;
 constexpr float kFirstRow = kPanel.y + 70;
+
+constexpr platform::Rect kNameArea{40, 220, 340, 150};
+
+// The player-name entry of the start menu; an ended edit stores the name.
+void BuildNameField(platform::Scene& scene, platform::GameObject& menu, game::Game& game,
+                    ui::UIHandler& handler) {
+  platform::GameObject& object = scene.CreateObject("PlayerName", "Untagged", &menu);
+  auto& panel = object.AddComponent<platform::Window>();
+  panel.rect = kNameArea;
+  AddLabel(scene, &object, "Heading", {kNameArea.x, kNameArea.y + 12, kNameArea.w, 40}, "Your name",
+           26, kGold, platform::TextAlign::kCenter, true);
+  auto& field = scene.CreateObject("PlayerNameInputField", "Untagged", &object)
+                    .AddComponent<platform::InputField>();
+  field.rect = {kNameArea.x + 20, kNameArea.y + 60, kNameArea.w - 40, 48};
+  field.placeholder = "Click to type a name";
+  field.characterLimit = 16;
+  // "|" separates the board's fields; the board refuses names holding it.
+  field.refused = "|";
+  AddLabel(scene, &object, "Hint", {kNameArea.x, kNameArea.y + 112, kNameArea.w, 30},
+           "Enter to keep it for the top ten", 18, kParchment);
+  platform::Handle<game::Game> target(&game);
+  platform::Handle<platform::InputField> entry(&field);
+  field.onEndEdit.Add([target, entry] {
+    if (target && entry) target->SavePlayerName(entry->text());
+  });
+  handler.playerNameInputField = &field;
+}
 
 }  // namespace
 
@@ -47,8 +76,10 @@ void BuildLeaderboardUi(platform::Scene& scene, const FightUi& ui) {
                                            {kPanel.x + 262, y, 62, kRowHeight}, "", 22, kParchment,
                                            platform::TextAlign::kRight));
   }
-  if (auto* game = scene.FindWithTag("GameLogic")->GetComponent<game::Game>())
-    game->highscore = &holder;
+  platform::GameObject* logic = scene.FindWithTag("GameLogic");
+  auto* game = logic->GetComponent<game::Game>();
+  game->highscore = &holder;
+  BuildNameField(scene, menu, *game, *logic->GetComponent<ui::UIHandler>());
 }
 
 }  // namespace content

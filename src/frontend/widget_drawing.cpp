@@ -12,6 +12,7 @@
 #include "platform/rich_text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/widget_input.h"
@@ -31,6 +32,11 @@ constexpr SDL_Color kButtonHovered{74, 104, 152, 255};
 constexpr SDL_Color kButtonDisabled{70, 70, 74, 255};
 constexpr platform::Color kCaption{0.96f, 0.94f, 0.88f, 1};
 constexpr platform::Color kCaptionDisabled{0.6f, 0.6f, 0.6f, 1};
+constexpr SDL_Color kFieldFace{14, 16, 24, 240};
+constexpr SDL_Color kFieldFocused{245, 204, 92, 255};
+constexpr platform::Color kPlaceholder{0.62f, 0.60f, 0.56f, 1};
+constexpr float kFieldPadding = 12;
+constexpr Uint32 kCaretBlinkMs = 530;
 constexpr SDL_Color kTextOutline{16, 14, 20, 220};
 constexpr float kEdgeShade = 0.55f;
 // Captions fill about half the button height, up to a comfortable reading size.
@@ -79,6 +85,30 @@ void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Butto
            at);
 }
 
+// A text entry: a sunken box, the text (or its placeholder, dimmed) from the left, and
+// while focused a brighter edge and a blinking caret after the text.
+void DrawInputField(SDL_Renderer* renderer, TextPainter& text, const platform::InputField& field,
+                    const WidgetPlacement& at, bool hovered) {
+  const bool focused = field.IsFocused();
+  FillRect(renderer, at.area, Faded(kFieldFace, at.opacity));
+  OutlineRect(renderer, at.area,
+              Faded(focused   ? kFieldFocused
+                    : hovered ? kButtonHovered
+                              : kPanelEdge,
+                    at.opacity),
+              2);
+  const bool caretOn = focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
+  const bool empty = field.text().empty();
+  std::string shown = empty && !focused ? field.placeholder : field.text();
+  if (caretOn) shown += "|";
+  const platform::TextStyle style{empty && !focused ? kPlaceholder : kCaption};
+  platform::TextRun run{shown, style};
+  WidgetPlacement inside = at;
+  inside.area.x += kFieldPadding;
+  inside.area.w -= 2 * kFieldPadding;
+  DrawText(text, {run}, field.fontSize * at.textScale, platform::TextAlign::kLeft, inside);
+}
+
 }  // namespace
 
 void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widget& widget,
@@ -92,6 +122,8 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
     FillRect(renderer, placement.area, Faded(ToSdlColor(image->color), placement.opacity));
   } else if (const auto* bar = dynamic_cast<const platform::ProgressBar*>(&widget)) {
     DrawProgressBar(renderer, *bar, placement);
+  } else if (const auto* field = dynamic_cast<const platform::InputField*>(&widget)) {
+    DrawInputField(renderer, text, *field, placement, hovered);
   } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {
     DrawButton(renderer, text, *button, placement, hovered);
   } else if (const auto* label = dynamic_cast<const platform::Label*>(&widget)) {

@@ -5,6 +5,7 @@
 
 #include "frontend/canvas.h"
 #include "frontend/key_mapping.h"
+#include "frontend/text_entry.h"
 #include "platform/display_options.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -128,6 +129,7 @@ bool Window::PumpEvents(const platform::Scene& scene) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (RouteTextEntry(scene, event)) continue;
     // With a logical size set, SDL reports mouse positions on the canvas already.
     platform::Input& keys = scene.runtime().input();
     if (gamepads_ && gamepads_->Handle(event, keys)) continue;

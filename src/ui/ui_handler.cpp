@@ -65,6 +65,11 @@ void UIHandler::Start() {
   SetSFXText();
   SetSBGMText();
   if (jumpButton) jumpButton->SetActive(false);
+  // The field is wired after this component is created, so the stored name goes into
+  // it here, before the first frame shows it.
+  if (playerNameInputField)
+    playerNameInputField->SetTextWithoutNotify(
+        platform::Preferences::GetString(game::Game::PLAYER_NAME));
 }
 
 void UIHandler::Update() {

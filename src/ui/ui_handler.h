@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/handle.h"
 #include "platform/template.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_layer.h"
@@ -69,6 +70,8 @@ class UIHandler : public platform::Component {
   platform::Handle<platform::Label> livesInMenu;
   platform::Handle<platform::Label> livesInRetry;
   platform::Handle<platform::GameObject> jumpButton;
+  // The start menu's player-name entry; it shows the stored name from the start.
+  platform::Handle<platform::InputField> playerNameInputField;
   // Buttons whose children "Border" and "Icon" are images.
   platform::Handle<platform::GameObject> spellbookButton;
   platform::Handle<platform::GameObject> characterButton;

@@ -3,10 +3,14 @@
 #include <hiredis/hiredis.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <vector>
+
+#include "server/batch_writer.h"
 
 namespace server {
 namespace {
@@ -61,31 +65,22 @@ std::int32_t ScoreOf(const char* stored) {
   return static_cast<std::int32_t>(std::floor(std::strtod(stored, nullptr) / kTieRange));
 }
 
+constexpr std::size_t kMaxBatch = 4096;
+constexpr std::chrono::microseconds kGather{500};
+
 class RedisStore : public ScoreStore {
  public:
   explicit RedisStore(RedisAddress address)
       : address_(std::move(address)),
         set_(address_.keyPrefix + "board"),
         ties_(address_.keyPrefix + "ties"),
-        times_(address_.keyPrefix + "times") {}
+        times_(address_.keyPrefix + "times"),
+        batches_([this](const std::deque<PendingUpload>& batch) { return Commit(batch); }, kGather,
+                 kMaxBatch) {}
+  ~RedisStore() override { Close(); }
 
   void Add(BoardEntry entry, std::function<void(bool)> done) override {
-    const std::string score = std::to_string(entry.score);
-    const std::string time = std::to_string(entry.time);
-    const std::vector<const char*> args = {
-        "EVAL",         kAddScript,         "3",           set_.c_str(), ties_.c_str(),
-        times_.c_str(), entry.name.c_str(), score.c_str(), time.c_str()};
-    const std::vector<std::size_t> lengths = {4,
-                                              std::strlen(kAddScript),
-                                              1,
-                                              set_.size(),
-                                              ties_.size(),
-                                              times_.size(),
-                                              entry.name.size(),
-                                              score.size(),
-                                              time.size()};
-    Reply reply = Command(args, lengths);
-    done(static_cast<bool>(reply));
+    batches_.Add({std::move(entry), std::move(done)});
   }
 
   std::optional<std::vector<BoardEntry>> Range(std::int64_t start, std::int64_t count) override {
@@ -121,9 +116,52 @@ class RedisStore : public ScoreStore {
     return std::optional<BoardRank>(BoardRank{rank->integer + 1, ScoreOf(score->str)});
   }
 
-  void Close() override {}
+  void Close() override { batches_.Close(); }
 
  private:
+  // Sends the batch's scripts in one pipeline and reads every answer; on the writer
+  // thread only, on a connection of its own.
+  bool Commit(const std::deque<PendingUpload>& batch) {
+    if (!writer_.context || writer_.context->err) {
+      std::string ignored;
+      if (writer_.context) redisFree(writer_.context);
+      writer_.context = Connect(address_, ignored);
+      if (writer_.context == nullptr) return false;
+    }
+    const std::size_t scriptLength = std::strlen(kAddScript);
+    for (const PendingUpload& upload : batch) {
+      const std::string score = std::to_string(upload.entry.score);
+      const std::string time = std::to_string(upload.entry.time);
+      const char* args[] = {"EVAL",
+                            kAddScript,
+                            "3",
+                            set_.c_str(),
+                            ties_.c_str(),
+                            times_.c_str(),
+                            upload.entry.name.c_str(),
+                            score.c_str(),
+                            time.c_str()};
+      const std::size_t lengths[] = {4,
+                                     scriptLength,
+                                     1,
+                                     set_.size(),
+                                     ties_.size(),
+                                     times_.size(),
+                                     upload.entry.name.size(),
+                                     score.size(),
+                                     time.size()};
+      if (redisAppendCommandArgv(writer_.context, 9, args, lengths) != REDIS_OK) return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      void* raw = nullptr;
+      if (redisGetReply(writer_.context, &raw) != REDIS_OK) return false;
+      Reply reply{static_cast<redisReply*>(raw)};
+      ok = static_cast<bool>(reply) && ok;
+    }
+    return ok;
+  }
+
   Reply Command(const std::vector<const char*>& args) {
     std::vector<std::size_t> lengths;
     for (const char* arg : args) lengths.push_back(std::strlen(arg));
@@ -156,6 +194,9 @@ class RedisStore : public ScoreStore {
   std::string set_;
   std::string ties_;
   std::string times_;
+  Context writer_;
+  // Last: its thread stops before the members above go.
+  BatchWriter batches_;
 };
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <chrono>
 #include <utility>
+
+#include "server/batch_writer.h"
 
 namespace server {
 namespace {
@@ -29,6 +28,8 @@ constexpr const char* kFind = "SELECT score, seq FROM scores WHERE name = ?1";
 constexpr const char* kAhead =
     "SELECT COUNT(*) FROM scores WHERE score > ?1 OR (score = ?1 AND seq < ?2)";
 constexpr std::size_t kMaxBatch = 8192;
+// How long the writer lets uploads gather after the first one of a batch.
+constexpr std::chrono::microseconds kGather{1000};
 
 struct Connection {
   sqlite3* db = nullptr;
@@ -71,24 +72,16 @@ class Statement {
 class SqliteStore : public ScoreStore {
  public:
   SqliteStore(std::filesystem::path file, sqlite3* writer, std::int64_t nextSeq)
-      : file_(std::move(file)), writer_(writer), nextSeq_(nextSeq) {
-    thread_ = std::thread([this] { WriteLoop(); });
-  }
-  ~SqliteStore() override {
-    Close();
-    sqlite3_close(writer_);
-  }
+      : file_(std::move(file)),
+        writer_{writer},
+        upsert_(writer, kUpsert),
+        nextSeq_(nextSeq),
+        batches_([this](const std::deque<PendingUpload>& batch) { return Commit(batch); }, kGather,
+                 kMaxBatch) {}
+  ~SqliteStore() override { Close(); }
 
   void Add(BoardEntry entry, std::function<void(bool)> done) override {
-    {
-      std::lock_guard lock(mutex_);
-      if (closed_) {
-        done(false);
-        return;
-      }
-      queue_.push_back({std::move(entry), std::move(done)});
-    }
-    wake_.notify_one();
+    batches_.Add({std::move(entry), std::move(done)});
   }
 
   std::optional<std::vector<BoardEntry>> Range(std::int64_t start, std::int64_t count) override {
@@ -126,22 +119,9 @@ class SqliteStore : public ScoreStore {
     return std::optional<BoardRank>(BoardRank{sqlite3_column_int64(ahead.get(), 0) + 1, score});
   }
 
-  void Close() override {
-    {
-      std::lock_guard lock(mutex_);
-      if (closed_) return;
-      closed_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
+  void Close() override { batches_.Close(); }
 
  private:
-  struct Pending {
-    BoardEntry entry;
-    std::function<void(bool)> done;
-  };
-
   // The calling thread's read connection, opened on first use.
   sqlite3* Reader() {
     thread_local std::unique_ptr<Connection> connection;
@@ -155,30 +135,14 @@ class SqliteStore : public ScoreStore {
     return connection->db;
   }
 
-  void WriteLoop() {
-    Statement upsert(writer_, kUpsert);
-    for (;;) {
-      std::deque<Pending> batch;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return closed_ || !queue_.empty(); });
-        if (queue_.empty()) return;
-        while (!queue_.empty() && batch.size() < kMaxBatch) {
-          batch.push_back(std::move(queue_.front()));
-          queue_.pop_front();
-        }
-      }
-      const bool ok = Commit(upsert, batch);
-      for (Pending& pending : batch) pending.done(ok);
-    }
-  }
-
-  bool Commit(const Statement& upsert, const std::deque<Pending>& batch) {
-    if (!upsert || sqlite3_exec(writer_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // One transaction for the whole batch; on the writer thread only.
+  bool Commit(const std::deque<PendingUpload>& batch) {
+    if (!upsert_ ||
+        sqlite3_exec(writer_.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
       return false;
     bool ok = true;
-    for (const Pending& pending : batch) {
-      sqlite3_stmt* s = upsert.get();
+    for (const PendingUpload& pending : batch) {
+      sqlite3_stmt* s = upsert_.get();
       sqlite3_bind_text(s, 1, pending.entry.name.data(),
                         static_cast<int>(pending.entry.name.size()), SQLITE_STATIC);
       sqlite3_bind_int(s, 2, pending.entry.score);
@@ -188,21 +152,20 @@ class SqliteStore : public ScoreStore {
       sqlite3_reset(s);
       sqlite3_clear_bindings(s);
     }
-    if (ok && sqlite3_exec(writer_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (ok && sqlite3_exec(writer_.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+      return true;
+    sqlite3_exec(writer_.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
 
   static inline std::atomic<std::uint64_t> lastId_{0};
   const std::uint64_t id_ = ++lastId_;
   std::filesystem::path file_;
-  sqlite3* writer_;
+  Connection writer_;
+  Statement upsert_;
   std::int64_t nextSeq_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Pending> queue_;
-  bool closed_ = false;
-  std::thread thread_;
+  // Last: its thread stops before the connection and statement above go.
+  BatchWriter batches_;
 };
 
 }  // namespace

@@ -60,8 +60,18 @@ void LeaderboardRoutes::Handle(std::string_view rest, Reply reply) {
 }
 
 std::string LeaderboardRoutes::Redact(std::string_view rest) const {
+  // The code segment goes whatever it holds: a wrong code may be a near miss of the
+  // right one.
   const std::size_t slash = rest.find('/');
-  return "…" + std::string(slash == std::string_view::npos ? "" : rest.substr(slash));
+  return Scrub("…" + std::string(slash == std::string_view::npos ? "" : rest.substr(slash)));
+}
+
+std::string LeaderboardRoutes::Scrub(std::string text) const {
+  const std::string& code = codes_.writeCode;
+  for (std::size_t at = text.find(code); !code.empty() && at != std::string::npos;
+       at = text.find(code, at))
+    text.replace(at, code.size(), "…");
+  return text;
 }
 
 void LeaderboardRoutes::Add(std::string_view rest, Reply reply) {

@@ -25,6 +25,7 @@ class LeaderboardRoutes : public RouteFamily {
 
   void Handle(std::string_view rest, Reply reply) override;
   std::string Redact(std::string_view rest) const override;
+  std::string Scrub(std::string text) const override;
 
   std::int64_t wrongCodes() const { return wrongCodes_.load(); }
 

@@ -21,10 +21,17 @@ void Router::Route(std::string_view target, Reply reply) const {
 }
 
 std::string Router::Redact(std::string_view target) const {
-  if (target.size() > kMaxTargetBytes) return std::string(target.substr(0, 64)) + "…";
-  if (const auto* family = Find(target))
-    return family->first + family->second->Redact(target.substr(family->first.size()));
-  return std::string(target);
+  // An overlong target is shown by its start only.
+  const bool cut = target.size() > kMaxTargetBytes;
+  if (cut) target = target.substr(0, 64);
+  std::string shown;
+  if (const auto* family = Find(target)) {
+    shown = family->first + family->second->Redact(target.substr(family->first.size()));
+  } else {
+    shown = std::string(target);
+    for (const auto& other : families_) shown = other.second->Scrub(std::move(shown));
+  }
+  return cut ? shown + "…" : shown;
 }
 
 }  // namespace server

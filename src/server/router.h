@@ -26,8 +26,12 @@ class RouteFamily {
  public:
   virtual ~RouteFamily() = default;
   virtual void Handle(std::string_view rest, Reply reply) = 0;
-  // The target as the access log may show it: secrets in it replaced by "…".
-  virtual std::string Redact(std::string_view rest) const { return std::string(rest); }
+  // The rest of a target of this family as the access log may show it: secrets in it
+  // replaced by "…".
+  virtual std::string Redact(std::string_view rest) const { return Scrub(std::string(rest)); }
+  // Any text with this family's secrets replaced by "…" (for targets of other families
+  // or of none, which may still carry them).
+  virtual std::string Scrub(std::string text) const { return text; }
 };
 
 // Sends a raw request target to the family whose prefix it starts with. Targets over

@@ -1,6 +1,7 @@
 #include "platform/audio/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -35,10 +36,33 @@ float Envelope(const Tone& tone, float t) {
   return left * left;
 }
 
+// One period of a sine, looked up with linear interpolation: a sound's thousands of
+// samples per tone make std::sin the larger part of its cost.
+constexpr int kSineSize = 4096;
+
+const std::array<float, kSineSize + 1>& SineTable() {
+  static const std::array<float, kSineSize + 1> table = [] {
+    std::array<float, kSineSize + 1> t{};
+    for (int i = 0; i <= kSineSize; ++i)
+      t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineSize));
+    return t;
+  }();
+  return table;
+}
+
+// phase in [0, 1).
+float Sine(double phase) {
+  const double at = phase * kSineSize;
+  const auto index = static_cast<int>(at);
+  const auto part = static_cast<float>(at - index);
+  const auto& table = SineTable();
+  return table[index] + (table[index + 1] - table[index]) * part;
+}
+
 float Shape(Wave wave, double phase, float duty) {
   switch (wave) {
     case Wave::Sine:
-      return static_cast<float>(std::sin(kTwoPi * phase));
+      return Sine(phase);
     case Wave::Triangle:
       return static_cast<float>(4 * std::abs(phase - 0.5) - 1);
     case Wave::Square:
@@ -76,11 +100,12 @@ void AddTone(const Tone& tone, std::uint32_t seed, int sampleRate, std::vector<f
     double hz = glide;
     glide *= step;
     if (tone.vibratoHz > 0) {
-      hz *= std::exp2(vibratoOctaves * std::sin(kTwoPi * tone.vibratoHz * t));
+      const double cycle = tone.vibratoHz * t;
+      hz *= std::exp2(vibratoOctaves * Sine(cycle - std::floor(cycle)));
     }
     const double previous = phase;
     phase += hz / sampleRate;
-    phase -= std::floor(phase);
+    if (phase >= 1) phase -= std::floor(phase);
     float value;
     if (tone.wave == Wave::Noise) {
       if (tone.fromHz <= 0 || phase < previous) held = noise.Next();

@@ -74,11 +74,15 @@ class Session : public std::enable_shared_from_this<Session> {
     // The pending answer holds the session until it is written.
     std::shared_ptr<Session> self = shared_from_this();
     net::any_io_executor executor = stream_.get_executor();
-    shared_.router->Route(target_, [self, executor](Response response) {
-      net::dispatch(executor, [self, response = std::move(response)]() mutable {
-        self->Answer(std::move(response), self->keepAlive_);
-      });
-    });
+    shared_.router->Route(
+        target_,
+        [self, executor](Response response) {
+          net::dispatch(executor, [self, response = std::move(response)]() mutable {
+            self->Answer(std::move(response), self->keepAlive_);
+          });
+        },
+        std::string_view(request[http::field::if_none_match].data(),
+                         request[http::field::if_none_match].size()));
   }
 
   void Answer(Response answer, bool keepAlive) {
@@ -87,8 +91,14 @@ class Session : public std::enable_shared_from_this<Session> {
     response_ = {};
     response_.version(version_);
     response_.result(static_cast<http::status>(answer.status));
-    response_.set(http::field::content_type, "text/plain; charset=utf-8");
-    response_.set(http::field::cache_control, "no-store");
+    response_.set(http::field::content_type, answer.contentType);
+    if (answer.etag.empty()) {
+      response_.set(http::field::cache_control, "no-store");
+    } else {
+      // Tagged answers may be kept, but are asked for again each time (304 when unchanged).
+      response_.set(http::field::etag, answer.etag);
+      response_.set(http::field::cache_control, "no-cache");
+    }
     response_.keep_alive(keepAlive);
     response_.body() = std::move(answer.body);
     response_.prepare_payload();

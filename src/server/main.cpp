@@ -10,7 +10,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/bundles/installed_bundles.h"
 #include "server/board_codes.h"
+#include "server/bundle_routes.h"
 #include "server/http_server.h"
 #include "server/leaderboard_routes.h"
 #include "server/redis_store.h"
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
       [] { return static_cast<std::int64_t>(std::time(nullptr)); });
   auto router = std::make_shared<server::Router>();
   router->Add(options.basePath, routes);
+  if (!options.bundleDir) platform::InstalledBundles::FindForThisProgram("playfield");
+  const std::filesystem::path bundles =
+      options.bundleDir ? *options.bundleDir : platform::InstalledBundles::Directory();
+  router->Add(server::kBundlePath, std::make_shared<server::BundleRoutes>(bundles));
 
   const int logFd = OpenAccessLog(options.accessLog);
   if (logFd < 0 && options.accessLog != "none")
@@ -93,7 +99,7 @@ int main(int argc, char** argv) {
       return Fail("cannot write " + options.clientSettings->string());
   }
   std::cerr << "wavebound-server: listening on " << baseUrl << " with the " << options.store
-            << " store" << std::endl;
+            << " store, serving the bundles of " << bundles.string() << std::endl;
 
   http.Run();
   store->Close();

@@ -13,10 +13,12 @@ const std::pair<std::string, std::shared_ptr<RouteFamily>>* Router::Find(
   return nullptr;
 }
 
-void Router::Route(std::string_view target, Reply reply) const {
+void Router::Route(std::string_view target, Reply reply, std::string_view ifNoneMatch) const {
   if (target.size() > kMaxTargetBytes) return reply({414, "target too long\n"});
-  if (const auto* family = Find(target))
-    return family->second->Handle(target.substr(family->first.size()), std::move(reply));
+  if (const auto* family = Find(target)) {
+    return family->second->Handle(target.substr(family->first.size()), ifNoneMatch,
+                                  std::move(reply));
+  }
   reply({404, "not found\n"});
 }
 

@@ -106,6 +106,11 @@ const std::vector<OptionSpec>& Table() {
        [](ServerOptions& o, std::string_view v) { return NotEmpty(v, o.accessLog); }},
       {"--top-ten-cache", "S", "seconds a thread reuses the top ten, 0 to 1 (default 1)",
        [](ServerOptions& o, std::string_view v) { return ReadSeconds(v, 0, 1, o.topTenSeconds); }},
+      {"--bundle-dir", "DIR", "serve the playfield bundles of DIR below /quessa/bundles/",
+       [](ServerOptions& o, std::string_view text) {
+         o.bundleDir = std::filesystem::path(text);
+         return !text.empty();
+       }},
       {"--help", "", "show this text and exit",
        [](ServerOptions& o, std::string_view) {
          o.help = true;

@@ -26,6 +26,9 @@ struct ServerOptions {
   // "-" for stdout, "none" for no access log, or a file appended to.
   std::string accessLog = "-";
   double topTenSeconds = 1;
+  // The folder of the playfield bundles served below /quessa/bundles/; without it, the
+  // bundles installed with the programs.
+  std::optional<std::filesystem::path> bundleDir;
   bool help = false;
 };
 

@@ -15,7 +15,7 @@ std::filesystem::path& StoredDirectory() {
 }
 
 std::string& StoredBaseUrl() {
-  static std::string url = "http://127.0.0.1:8765/quessa/bundles/";
+  static std::string url = "http://127.0.0.1:8357/quessa/bundles/";
   return url;
 }
 

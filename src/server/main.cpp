@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bundles/installed_bundles.h"
+#include "platform/version.h"
 #include "server/board_codes.h"
 #include "server/bundle_routes.h"
 #include "server/http_server.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
   const server::ServerOptions& options = parsed.options;
   if (options.help) {
     std::cout << server::ServerUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "wavebound-server " << platform::Version() << "\n";
     return 0;
   }
   std::signal(SIGPIPE, SIG_IGN);

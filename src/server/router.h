@@ -18,7 +18,9 @@ struct Response {
 
   Response(int status = 200, std::string body = {}, std::string contentType = kPlainText,
            std::string etag = {})
-      : status(status), body(std::move(body)), contentType(std::move(contentType)),
+      : status(status),
+        body(std::move(body)),
+        contentType(std::move(contentType)),
         etag(std::move(etag)) {}
 
   int status;

@@ -111,6 +111,11 @@ const std::vector<OptionSpec>& Table() {
          o.bundleDir = std::filesystem::path(text);
          return !text.empty();
        }},
+      {"--version", "", "print the version and exit",
+       [](ServerOptions& o, std::string_view) {
+         o.version = true;
+         return true;
+       }},
       {"--help", "", "show this text and exit",
        [](ServerOptions& o, std::string_view) {
          o.help = true;

@@ -30,6 +30,7 @@ struct ServerOptions {
   // bundles installed with the programs.
   std::optional<std::filesystem::path> bundleDir;
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedServerOptions {

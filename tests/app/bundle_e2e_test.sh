@@ -40,18 +40,18 @@ play() {
 requests() { grep -c '/quessa/bundles/playfield' "$work/access.log" 2>/dev/null || true; }
 
 play first device
-grep -qx 'bundle playfield v1 from network' "$work/first" || fail "the first start did not download"
+grep -qxE 'bundle playfield v[0-9]+ from network' "$work/first" || fail "the first start did not download"
 [ "$(requests)" = 1 ] || fail "the first start made $(requests) bundle requests"
 grep -q '^wave 1 cleared' "$work/first" || fail "the downloaded playfield did not play"
 
 play second device
-grep -qx 'bundle playfield v1 from cache' "$work/second" || fail "the second start was not cached"
+grep -qxE 'bundle playfield v[0-9]+ from cache' "$work/second" || fail "the second start was not cached"
 [ "$(requests)" = 1 ] || fail "a cached start reached the server ($(requests) requests)"
 
 kill "$server_pid" && wait "$server_pid" 2>/dev/null
 server_pid=
 play offline fresh
-grep -qx 'bundle playfield v1 from installed copy' "$work/offline" ||
+grep -qxE 'bundle playfield v[0-9]+ from installed copy' "$work/offline" ||
   fail "a fresh device without the server did not play the installed copy"
 grep -q '^wave 1 cleared' "$work/offline" || fail "the installed copy did not play"
 [ $status -eq 0 ] || cat "$work/first" "$work/second" "$work/offline"

@@ -25,8 +25,11 @@ if hits=$(grep -nE '#\s*include\s*[<"](SDL|SDL2/|box2d/|httplib|sqlite3|hiredis|
   echo "$hits"
   status=1
 fi
-# wavebound-server is a program of its own: it stands on none of the game's folders.
-if hits=$(grep -rnE '#\s*include\s*"(platform|game|combat|spells|items|persistence|lives|online|ui|audio|content|frontend|app)/' "$src/server" 2>/dev/null); then
+# wavebound-server is a program of its own: it stands on none of the game's folders. Of
+# platform/ it shares only what the game and the server must agree on byte for byte
+# (the bundle files it serves, whole-file reads) and the version.
+if hits=$(grep -rnE '#\s*include\s*"(platform|game|combat|spells|items|persistence|lives|online|ui|audio|content|frontend|app)/' "$src/server" 2>/dev/null |
+  grep -vE '"platform/(bundles/[a-z0-9_]+\.h|files\.h|version\.h)"'); then
   echo "server/ may not include the game's code:"
   echo "$hits"
   status=1

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/widget_builders.h"
+#include "platform/widgets/image.h"
 
 namespace content {
 namespace {
@@ -33,6 +34,22 @@ void BuildStartMenu(Scene& scene, FightUi& ui) {
   ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {440, 460, 400, 60}, "", 22, kParchment);
 }
 
+// The boss's bar: wide, under the wave label, with the boss's name on it; hidden until
+// a boss fights.
+void BuildBossBar(Scene& scene, GameObject& hud, FightUi& ui) {
+  constexpr Rect kArea{390, 74, 500, 30};
+  ui.bossBar = &scene.CreateObject("BossBar", "Untagged", &hud);
+  auto& frame = scene.CreateObject("Frame", "Untagged", ui.bossBar).AddComponent<platform::Image>();
+  frame.rect = {kArea.x - 3, kArea.y - 3, kArea.w + 6, kArea.h + 6};
+  frame.color = {0.08f, 0.06f, 0.06f, 1};
+  ui.bossBarFill = &AddBar(scene, ui.bossBar, "Fill", kArea, {0.72f, 0.1f, 0.12f, 1});
+  ui.bossBarFill->background = {0.22f, 0.08f, 0.08f, 1};
+  ui.bossName = &AddLabel(scene, ui.bossBar, "Name", kArea, "", 20, {1, 0.94f, 0.84f, 1},
+                          TextAlign::kCenter, true);
+  ui.bossName->outlined = true;
+  ui.bossBar->SetActive(false);
+}
+
 void BuildHud(Scene& scene, FightUi& ui) {
   GameObject& root = scene.CreateObject("HUD");
   ui.hud = &root.AddComponent<platform::UILayer>();
@@ -50,6 +67,7 @@ void BuildHud(Scene& scene, FightUi& ui) {
   ui.levelUpText = &scene.CreateObject("LevelUpText", "Untagged", &root);
   AddLabel(scene, ui.levelUpText, "Text", kLevelUpBand, "", 34, kGold, TextAlign::kCenter, true)
       .outlined = true;
+  BuildBossBar(scene, root, ui);
   ui.lootText = &scene.CreateObject("LootText", "Untagged", &root);
   AddLabel(scene, ui.lootText, "Text", kLootBand, "", 24, kParchment).outlined = true;
 }

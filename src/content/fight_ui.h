@@ -33,6 +33,10 @@ struct FightUi {
   ui::BuffBar* buffBar = nullptr;
   platform::GameObject* levelUpText = nullptr;
   platform::GameObject* lootText = nullptr;
+  // The boss's bar across the top, its fill and the boss's name on it.
+  platform::GameObject* bossBar = nullptr;
+  platform::ProgressBar* bossBarFill = nullptr;
+  platform::Label* bossName = nullptr;
 
   platform::Window* retryDialog = nullptr;
   platform::Button* retryButton = nullptr;

@@ -30,6 +30,7 @@
 #include "platform/sprites/sprite_rig.h"
 #include "platform/template.h"
 #include "platform/widgets/progress_bar.h"
+#include "ui/boss_health_bar.h"
 #include "ui/buff_ui.h"
 #include "ui/ui_components.h"
 #include "ui/ui_handler.h"
@@ -147,6 +148,10 @@ void BuildUi(Scene& scene) {
   handler.lootText = ui.lootText;
   handler.levelupText = ui.levelUpText;
   handler.scrollingCombatTextTemplate = CombatTextTemplate();
+  auto& bossBar = logic->AddComponent<ui::BossHealthBar>();
+  bossBar.root = ui.bossBar;
+  bossBar.bar = ui.bossBarFill;
+  bossBar.name = ui.bossName;
   BuildLivesUi(scene, ui);
   BuildSpellUi(scene, ui);
   BuildLeaderboardUi(scene, ui);

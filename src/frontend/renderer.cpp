@@ -3,6 +3,7 @@
 #include "frontend/boss_effect_drawing.h"
 #include "frontend/focus_ring_drawing.h"
 #include "frontend/item_widget_drawing.h"
+#include "frontend/scenery.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/spell_widget_drawing.h"
 #include "frontend/widget_drawing.h"
@@ -32,7 +33,11 @@ void Renderer::EndFrame() {
 
 void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered) {
   // The sky covers the whole canvas, so the frame needs no clearing first.
-  DrawSky(target_);
+  if (HasScenery(scene)) {
+    DrawScenery(target_, scene);
+  } else {
+    DrawSky(target_);
+  }
   DrawWorld(target_, scene, problems_);
   DrawBossEffects(target_, scene);
   DrawSpellEffects(target_, scene);

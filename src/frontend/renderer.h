@@ -15,7 +15,8 @@
 namespace frontend {
 
 // Draws whole frames of a scene onto a 1280 × 720 canvas target (a window's renderer
-// with that logical size, or an offscreen canvas): the sky, the world objects, the widgets
+// with that logical size, or an offscreen canvas): the sky (and the scenery of a scene with
+// a playfield), the world objects, the widgets
 // that hang in the playfield, then the canvas widgets. Presenting the frame is up to the
 // owner of the target; the frame is fully drawn on it when Draw returns.
 class Renderer {

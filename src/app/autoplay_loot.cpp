@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
 #include "items/inventory.h"
 #include "items/tooltip_manager.h"
 #include "items/ui_item_database.h"
+#include "persistence/sale_commit.h"
 #include "ui/ui_handler.h"
 
 namespace app {
@@ -53,20 +55,19 @@ void AutoplayLoot::CloseSpellTutorial() {
 }
 
 void AutoplayLoot::SellBag() {
-  game::Game* game = game::Locator::GetGame();
+  combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   items::Inventory* inventory = game::Locator::GetInventory();
-  if (game == nullptr) return;
-  // A copy: every sale changes the table.
+  if (hero == nullptr) return;
+  // Kept alive by the copy while the sale takes them out of the table.
   const std::vector<items::ItemRef> records = items::UIItemDatabase::Instance().items;
-  int sold = 0;
+  std::vector<const items::UIItemInfo*> bag;
   for (const items::ItemRef& record : records) {
-    if (record->Position <= 0) continue;
-    game->Sell(*record);
-    ++sold;
+    if (record->Position > 0) bag.push_back(record.get());
   }
-  if (sold == 0) return;
+  if (bag.empty()) return;
+  persistence::SellItems(*hero, bag);
   inventory->UpdateInventoryWithNewItems();
-  out_ << "bag sold " << sold << " items" << std::endl;
+  out_ << "bag sold " << bag.size() << " items" << std::endl;
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "lives/life_logic.h"
 #include "online/high_score_que.h"
 #include "persistence/database_storage.h"
+#include "persistence/sale_commit.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -166,9 +167,8 @@ void Game::Sell(const items::UIItemInfo& m_ItemInfo) {
     platform::Log::Write("There is no hero to take the price of " + m_ItemInfo.Name);
     return;
   }
-  hero->AddGold(m_ItemInfo.SellValue);
+  persistence::SellItems(*hero, {&m_ItemInfo});
   audio::PlayInterfaceSound(audio::InterfaceAudio::kCoins);
-  if (items::Inventory* inventory = Locator::GetInventory()) inventory->DeleteItem(m_ItemInfo);
 }
 
 void Game::EnableHud() {

@@ -89,7 +89,8 @@ class Game : public platform::Component {
   void QuitGame();
   // A loot roll without an enemy (a testing aid).
   void TestButton2();
-  // The hero gains the item's price and the item leaves the item table.
+  // The hero gains the item's price and the item leaves the item table, both kept on
+  // disk together (persistence::SellItems).
   void Sell(const items::UIItemInfo& m_ItemInfo);
   void SavePlayerName(const std::string& name);
   void PauseGame();

@@ -9,6 +9,7 @@
 #include "items/item_json.h"
 #include "items/ui_item_database.h"
 #include "persistence/database_representation.h"
+#include "persistence/sale_commit.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -73,13 +74,17 @@ bool DatabaseStorage::Save() {
   }
   // The file never gets ahead of the preferences written before it (gold, level).
   platform::Preferences::CommitHeldWrites();
-  return platform::WriteFileAtomic(path, representation.ToJson());
+  if (!platform::WriteFileAtomic(path, representation.ToJson())) return false;
+  // The file now holds the table without whatever a sale had taken out of it.
+  if (platform::Preferences::HasKey(PENDING_SALE)) platform::Preferences::DeleteKey(PENDING_SALE);
+  return true;
 }
 
 void DatabaseStorage::Load() {
   ClearTables();
   std::optional<DatabaseRepresentation> representation = Read();
   if (!representation) return;
+  const bool finishSale = FinishCutSale(representation->items);
   for (const std::shared_ptr<spells::UISpellInfo>& spell : representation->spells) {
     Prepare(spell);
   }
@@ -90,6 +95,7 @@ void DatabaseStorage::Load() {
   } else {
     Log::Write("There is no spell table to load the saved spells into.");
   }
+  if (finishSale) Save();
 }
 
 std::optional<DatabaseRepresentation> DatabaseStorage::Read() {

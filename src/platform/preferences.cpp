@@ -324,6 +324,27 @@ std::int64_t PreferenceStore::commits() const {
   return database_->commits;
 }
 
+void PreferenceStore::WriteTogether(const std::function<void()>& writes) {
+  sqlite3* connection = database_->connection;
+  // A savepoint outside any transaction begins one, and its release commits it; inside
+  // the transaction of held writes it joins that one, which commits as a whole.
+  const bool outermost = database_->InAutocommit();
+  const bool begun =
+      sqlite3_exec(connection, "SAVEPOINT together", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!begun) {
+    Log::Write("Could not begin writing preferences together: " + database_->Error() + ".");
+  }
+  writes();
+  if (!begun) return;
+  if (sqlite3_exec(connection, "RELEASE together", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Write("Could not commit preferences written together: " + database_->Error() + ".");
+    sqlite3_exec(connection, "ROLLBACK TO together", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection, "RELEASE together", nullptr, nullptr, nullptr);
+  } else if (outermost) {
+    ++database_->commits;
+  }
+}
+
 namespace {
 
 std::unique_ptr<PreferenceStore>& SharedStore() {
@@ -381,6 +402,10 @@ void Preferences::HoldWrites(bool hold) {
 }
 void Preferences::CommitHeldWrites() {
   Store().CommitHeldWrites();
+}
+
+void Preferences::WriteTogether(const std::function<void()>& writes) {
+  Store().WriteTogether(writes);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Runs `writes` (calls of this store's setters) as one transaction: whatever the moment
+  // of a crash, all of them are on disk or none. Outside any transaction they are on
+  // disk when it returns; while writes are held they join the held transaction and
+  // commit with it (the save file commits that before it is written).
+  void WriteTogether(const std::function<void()>& writes);
 
   // With `hold`, later writes gather in one transaction (reads see them at once);
   // without it, what was gathered is committed and each write commits on its own again.
@@ -81,6 +87,7 @@ class Preferences {
   static void DeleteAll();
   static void HoldWrites(bool hold);
   static void CommitHeldWrites();
+  static void WriteTogether(const std::function<void()>& writes);
 
   // Replaces the process-wide store; null goes back to a fresh in-memory one.
   static void Use(std::unique_ptr<PreferenceStore> store);

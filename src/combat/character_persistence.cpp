@@ -3,6 +3,7 @@
 
 #include "combat/character_data.h"
 #include "persistence/database_storage.h"
+#include "persistence/load_ranges.h"
 #include "platform/preferences.h"
 
 namespace combat {
@@ -31,6 +32,7 @@ void CharacterData::Load(bool loadDatabase) {
   xp = Preferences::GetFloat(slot + "_xp", 0);
   gold = Preferences::GetFloat(slot + "_gold", 0);
   lives = Preferences::GetInt(slot + "_lives", 3);
+  persistence::KeepHeroInRange(*this);
   if (loadDatabase) persistence::DatabaseStorage().Load();
 }
 

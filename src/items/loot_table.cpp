@@ -22,9 +22,8 @@ namespace {
 
 using game::CalculationUtil;
 
-// A potion charge comes with draws from here up (30 % of kills), up to this many.
+// A potion charge comes with draws from here up (30 % of kills), up to kMostPotions.
 constexpr int kPotionDraw = 70;
-constexpr float kMostPotions = 10;
 // Below these draws no item (of 0 … U − 1) or spell (of 0 … 99) drops.
 constexpr int kNoItemBelow = 80;
 constexpr int kNoSpellBelow = 80;

@@ -44,6 +44,8 @@ class LootTable {
   static constexpr float BlockBase = 0.03f;
   static constexpr float BlockMultiplier = 0.01f;
   static constexpr int BlockMaxRoof = 50;
+  // A potion charge drops only while the hero holds fewer than this many.
+  static constexpr float kMostPotions = 10;
   static constexpr float SellValueBase = 1.0f;
   static constexpr float SellValueMultiplier = 2.0f;
   static constexpr float SellValueMinMaxDifference = 1.2f;

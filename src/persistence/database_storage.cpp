@@ -9,6 +9,7 @@
 #include "items/item_json.h"
 #include "items/ui_item_database.h"
 #include "persistence/database_representation.h"
+#include "persistence/load_ranges.h"
 #include "persistence/sale_commit.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -87,8 +88,13 @@ void DatabaseStorage::Load() {
   const bool finishSale = FinishCutSale(representation->items);
   for (const std::shared_ptr<spells::UISpellInfo>& spell : representation->spells) {
     Prepare(spell);
+    KeepInRange(*spell);
   }
-  for (const items::ItemRef& item : representation->items) item->Icon = items::IconFor(*item);
+  for (const items::ItemRef& item : representation->items) {
+    KeepInRange(*item);
+    item->Icon = items::IconFor(*item);
+  }
+  KeepItemIdsAhead(representation->items);
   items::UIItemDatabase::Instance().items = std::move(representation->items);
   if (spells::UISpellDatabase* table = spells::UISpellDatabase::Instance()) {
     table->spells = std::move(representation->spells);

@@ -22,10 +22,15 @@ bool ReadInteger(const nlohmann::json& value, std::int64_t low, std::int64_t hig
   return out >= low && out <= high;
 }
 
+// Any 32-bit value reads: one outside the enumeration's values is the load's to bring
+// back into range (KeepInRange), so that it does not cost the rest of the file.
 template <class Enum>
-bool ReadEnum(const nlohmann::json& value, Enum last, Enum& field) {
+bool ReadEnum(const nlohmann::json& value, Enum& field) {
   std::int64_t number = 0;
-  if (!ReadInteger(value, 0, static_cast<std::int64_t>(last), number)) return false;
+  if (!ReadInteger(value, std::numeric_limits<std::int32_t>::min(),
+                   std::numeric_limits<std::int32_t>::max(), number)) {
+    return false;
+  }
   field = static_cast<Enum>(number);
   return true;
 }
@@ -104,11 +109,11 @@ bool FieldReader::Read(const nlohmann::json& value, std::string& field) {
 }
 
 bool FieldReader::Read(const nlohmann::json& value, items::UIItemQuality& field) {
-  return ReadEnum(value, items::UIItemQuality::Legendary, field);
+  return ReadEnum(value, field);
 }
 
 bool FieldReader::Read(const nlohmann::json& value, items::UIEquipmentType& field) {
-  return ReadEnum(value, items::UIEquipmentType::Finger, field);
+  return ReadEnum(value, field);
 }
 
 }  // namespace persistence

@@ -49,9 +49,10 @@ class FieldWriter {
 // Reads the visited fields of a record from a JSON object by name. A missing key (or
 // null) leaves its field at the record's default, unknown keys are never looked at, and
 // "Icon" is never read. A value of the wrong kind (text for a number, a fraction or an
-// out-of-range number for an integer, a real beyond single precision, an enumeration
-// outside its values) makes the record unreadable: ok() turns false and failure() says
-// which field; the fields read so far keep what was read.
+// out-of-range number for an integer, a real beyond single precision) makes the record
+// unreadable: ok() turns false and failure() says which field; the fields read so far
+// keep what was read. An enumeration reads any 32-bit integer; whether it is one of its
+// values is for the load to check (KeepInRange).
 class FieldReader {
  public:
   explicit FieldReader(const nlohmann::json& object) : object_(object) {}

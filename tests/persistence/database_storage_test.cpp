@@ -73,12 +73,19 @@ class DatabaseStorageTest : public testing::Test {
     return copies;
   }
 
-  // A full game: 24 items and the eighteen spells.
+  // A full game: 24 items and the eighteen spells, with values play can reach (a load
+  // keeps those as they are).
   void FillTables() {
-    for (int id = 1; id <= 24; ++id) Items().push_back(FullItem(id));
+    for (int id = 1; id <= 24; ++id) {
+      items::ItemRef item = FullItem(id);
+      item->Damage = 2;
+      item->MagicResistance = 3;
+      Items().push_back(item);
+    }
     int id = 0;
     for (const std::string& name : spells::CustomInvoker::possibleSpells) {
       Spells().spells.push_back(FullSpell(++id, name));
+      if (name == spells::CustomInvoker::POTION) Spells().spells.back()->Value = 7;
     }
   }
   // A new storage for the load, as the game makes one for every load.
@@ -127,7 +134,7 @@ TEST_F(DatabaseStorageTest, ALoadBringsBackWhatWasSavedAndRebuildsTheCatalogueFi
   const auto potion = std::find_if(Spells().spells.begin(), Spells().spells.end(),
                                    [](const auto& spell) { return spell->Name == "Potion"; });
   ASSERT_NE(potion, Spells().spells.end());
-  EXPECT_EQ((*potion)->Value, 12.3f) << "the potion stock is the saved one";
+  EXPECT_EQ((*potion)->Value, 7) << "the potion stock is the saved one";
 }
 
 TEST_F(DatabaseStorageTest, WithoutAFileBothTablesAreEmpty) {

@@ -101,6 +101,7 @@ class SaleKillTest : public testing_support::FightScene {
     const pid_t child = ::fork();
     if (child != 0) return child;
     UseStore();
+    Preferences::HoldWrites(true);  // as the game's frames do
     const std::vector<items::ItemRef> records = items::UIItemDatabase::Instance().items;
     std::vector<const items::UIItemInfo*> rest;
     for (std::size_t i = 0; i < records.size(); ++i) {

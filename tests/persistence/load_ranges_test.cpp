@@ -17,6 +17,9 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/widgets/slot_cooldown.h"
+#include "platform/widgets/spell_slot.h"
+#include "spells/spell_logic.h"
 #include "spells/ui_spell_database.h"
 
 namespace persistence {
@@ -140,6 +143,35 @@ TEST_F(LoadRangesTest, StoredNumbersOutsideWhatPlayReachesLoadAsTheNearestSoundV
     Preferences::SetInt("SaveSlot_1_lives", 3);
     Preferences::SetInt("highest_level", 0);
   }
+}
+
+// The fight a save's values once stalled for good: spells of rank INT_MIN, a sword of
+// negative damage and clothes of negative armour. Loaded, with every spell on the bar
+// cast whenever it can be, the first wave's enemy or the hero dies in bounded game time.
+TEST_F(LoadRangesTest, ASaveOfValuesNoPlayMakesStillLetsAFightEnd) {
+  json tables = save;
+  for (json& spell : tables["spells"]) spell["Rank"] = std::numeric_limits<std::int32_t>::min();
+  tables["items"][0]["Damage"] = -100000;
+  tables["items"][1]["Armor"] = -100000;
+  Load(tables);
+  Game().Continue();
+  spells::SpellLogic* logic = game::Locator::GetSpellLogic();
+  bool fought = false;  // an enemy that has not started yet has no hit points
+  bool ended = false;
+  for (double time = 0; time < 300 && !ended; time += 0.05) {
+    runtime.Frame(0.05);
+    for (int position = 1; position <= spells::SpellLogic::TOTAL_SPELLS; ++position) {
+      for (platform::SpellSlot* slot : platform::SpellSlot::GetSlotsWithId(position)) {
+        const platform::SlotCooldown* cooldown = slot->Cooldown();
+        if (slot->record() != nullptr && (cooldown == nullptr || !cooldown->IsOnCooldown())) {
+          logic->OnSpellClick(*slot);
+        }
+      }
+    }
+    fought = fought || (Enemy() != nullptr && Enemy()->IsAlive());
+    ended = !Hero().IsAlive() || (fought && (Enemy() == nullptr || !Enemy()->IsAlive()));
+  }
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace

@@ -42,21 +42,27 @@ std::set<std::int32_t> PendingIds() {
 void SellItems(combat::CharacterData& hero, const std::vector<const items::UIItemInfo*>& sold) {
   items::UIItemDatabase& table = items::UIItemDatabase::Instance();
   std::string pending = Preferences::GetString(PENDING_SALE);
-  bool fromTable = false;
+  // The table's own records, kept alive until the inventory has let go of them.
+  std::vector<items::ItemRef> fromTable;
   for (const items::UIItemInfo* record : sold) {
     hero.gold += record->SellValue;
-    if (table.GetByID(record->ID) == nullptr) continue;
+    items::ItemRef stored = table.GetByID(record->ID);
+    if (stored == nullptr) continue;
     pending += (pending.empty() ? "" : ",") + std::to_string(record->ID);
-    fromTable = true;
+    fromTable.push_back(std::move(stored));
     table.Delete(*record);
   }
-  Preferences::Store().WriteTogether([&hero, &pending, fromTable] {
+  Preferences::WriteTogether([&hero, &pending, &fromTable] {
     hero.Save(false);
-    if (fromTable) Preferences::SetString(PENDING_SALE, pending);
+    if (!fromTable.empty()) Preferences::SetString(PENDING_SALE, pending);
   });
-  if (fromTable) DatabaseStorage().Save();
-  if (items::Inventory* inventory = game::Locator::GetInventory())
-    inventory->UpdateGoldInInventory();
+  if (!fromTable.empty()) DatabaseStorage().Save();
+  // Only now, with the sale on disk, may the inventory undress the hero for a worn
+  // record and save again.
+  items::Inventory* inventory = game::Locator::GetInventory();
+  if (inventory == nullptr) return;
+  for (const items::ItemRef& record : fromTable) inventory->DeleteItem(*record);
+  inventory->UpdateGoldInInventory();
 }
 
 bool FinishCutSale(std::vector<items::ItemRef>& items) {

@@ -91,6 +91,7 @@ void WaveRecorder::Watch(combat::CharacterData& enemy, double now,
                          const std::map<std::string, int>& casts) {
   enemy.gameObject().AddComponent<CombatTally>(&damageDealt_);
   if (open_) return;  // a minion of the wave being fought
+  if (enemy.level == closedWave_ && life_ == closedLife_) return;  // a late minion
   const combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   OpenWave wave;
   wave.enemy = platform::Handle<combat::CharacterData>(&enemy);
@@ -129,6 +130,8 @@ void WaveRecorder::Close(double now, const std::map<std::string, int>& casts, bo
   row.hpEnd = std::max(hero->hp, 0.0f);
   row.maxHp = hero->maxHp;
   row.gold = hero->gold;
+  closedWave_ = row.wave;
+  closedLife_ = row.life;
   if (heroDied) {
     row.deaths = 1;
     ++life_;

@@ -17,9 +17,11 @@ class CharacterData;
 namespace sim {
 
 // Watches a running game after every frame and writes down its waves as WaveRows. A
-// wave opens when an enemy appears while none is being fought (enemies that appear
-// during a wave, a boss's minions, count toward it) and closes when that enemy dies or
-// the hero does. Damage is counted by a CombatTally on the hero and on every enemy.
+// wave opens when an enemy of a new wave appears while none is being fought, and closes
+// when that enemy dies or the hero does. Enemies that appear during a wave (a boss's
+// minions) count toward it; one that appears after its wave closed, at the same wave
+// on the same life (a minion called as the boss fell), opens nothing. Damage is counted
+// by a CombatTally on the hero and on every enemy.
 class WaveRecorder {
  public:
   // `casts` are the player's casts of the run so far, by spell name.
@@ -54,6 +56,9 @@ class WaveRecorder {
   bool heroAlive_ = false;
   int life_ = 1;
   int highestCleared_ = 0;
+  // The wave and life of the last row written.
+  int closedWave_ = 0;
+  int closedLife_ = 0;
   double damageTaken_ = 0;
   double damageDealt_ = 0;
   int lastItemId_ = 0;

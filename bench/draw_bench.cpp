@@ -2,7 +2,10 @@
 
 #include <time.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "fight_start.h"
@@ -24,6 +27,21 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[at];
 }
 
+// The frame at which WAVEBOUND_DRAW_SHOT, when set, names the PNG file the drawn picture
+// is saved to: the same fight moment for any build, for comparing pictures by eye.
+constexpr long kShotFrame = 100;
+
+void SaveFrame(SDL_Renderer* target, const char* file) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(
+      0, frontend::kCanvasWidth, frontend::kCanvasHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (picture == nullptr) return;
+  if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB888, picture->pixels,
+                           picture->pitch) == 0) {
+    IMG_SavePNG(picture, file);
+  }
+  SDL_FreeSurface(picture);
+}
+
 // Draws busy fight frames (StartBusyFight, combat texts in flight) on `target`, 1280 × 720,
 // and reports the CPU time of the draw alone in milliseconds; the game frame between
 // draws is not counted, nor the threads of a GL driver.
@@ -33,6 +51,7 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
   frontend::Renderer renderer(target);
   std::vector<double> draws;
   long frame = 0;
+  const char* shot = std::getenv("WAVEBOUND_DRAW_SHOT");
   for (auto _ : state) {
     state.PauseTiming();
     if (frame++ % 20 == 0) hero.CreateScrollingCombatText(12, 2, frame % 40 == 0);
@@ -41,6 +60,11 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
     const double start = ThreadCpuSeconds();
     renderer.Draw(runtime.scene());
     draws.push_back((ThreadCpuSeconds() - start) * 1e3);
+    if (frame == kShotFrame && shot != nullptr) {
+      state.PauseTiming();
+      SaveFrame(target, shot);
+      state.ResumeTiming();
+    }
   }
   state.counters["cpu_ms_p50"] = Percentile(draws, 0.5);
   state.counters["cpu_ms_p99"] = Percentile(draws, 0.99);

@@ -29,6 +29,10 @@ constexpr float kTreesFollow = 0.55f;
 // The town stands in world units around the menu view.
 constexpr float kTownLeft = -25;
 constexpr float kTownRight = -1.5f;
+// The keys of every piece of the scenery start with kPiecesPrefix; the whole view's
+// picture is under kViewKey and what decides it.
+constexpr const char* kPiecesPrefix = "scenery ";
+constexpr const char* kViewKey = "scenery view ";
 // Where the ground's top edge is drawn when the scene names no ground.
 constexpr float kDefaultGroundLine = 590;
 
@@ -255,14 +259,29 @@ SkyMood MoodOf(const platform::Scene& scene) {
 }
 
 void DrawScenery(SDL_Renderer* renderer, const platform::Scene& scene) {
-  DrawSkyOf(renderer, MoodOf(scene));
+  const SkyMood mood = MoodOf(scene);
   const float ground = GroundLine(scene);
-  const float cameraPixels = CameraX(scene) * Projection(scene).PixelsPerUnit();
-  DrawTiled(renderer, "scenery hills", ground + 6 - kHillsHeight, kHillsHeight,
-            cameraPixels * kHillsFollow, PaintHills);
-  DrawTiled(renderer, "scenery trees", ground + 6 - kTreesHeight, kTreesHeight,
-            cameraPixels * kTreesFollow, PaintTrees);
-  DrawTown(renderer, scene, ground);
+  const Projection projection(scene);
+  const SDL_FPoint origin = projection.ToCanvas({0, 0, 0});
+  const SDL_Point size = CanvasSizeOf(renderer);
+  const SDL_FRect canvas{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  // Everything that decides the view's pixels: while none of it changes (a fight, the
+  // menu) the whole view is one cached picture.
+  const std::string view = std::string(kViewKey) + std::to_string(static_cast<int>(mood)) + ' ' +
+                           SizeKey(canvas) + ' ' + std::to_string(ground) + ' ' +
+                           std::to_string(origin.x) + ' ' + std::to_string(origin.y) + ' ' +
+                           std::to_string(projection.PixelsPerUnit());
+  DrawCachedWhenSteady(renderer, view, kPiecesPrefix, canvas,
+                       [&scene, mood, ground](SDL_Renderer* target, SDL_FPoint) {
+                         DrawSkyOf(target, mood);
+                         const float cameraPixels =
+                             CameraX(scene) * Projection(scene).PixelsPerUnit();
+                         DrawTiled(target, "scenery hills", ground + 6 - kHillsHeight, kHillsHeight,
+                                   cameraPixels * kHillsFollow, PaintHills);
+                         DrawTiled(target, "scenery trees", ground + 6 - kTreesHeight, kTreesHeight,
+                                   cameraPixels * kTreesFollow, PaintTrees);
+                         DrawTown(target, scene, ground);
+                       });
 }
 
 }  // namespace frontend

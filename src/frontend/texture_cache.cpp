@@ -69,6 +69,33 @@ SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture) {
   return texture;
 }
 
+void TextureCache::Release(const std::string& key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return;
+  SDL_DestroyTexture(found->second.texture);
+  entries_.erase(found);
+}
+
+SDL_Texture* TextureCache::Steady(const std::string& key, const std::string& piecesPrefix, int w,
+                                  int h, const Painter& paint) {
+  if (!OneToOne()) return nullptr;
+  if (key != lastSteadyAsk_) {
+    lastSteadyAsk_ = key;
+    return nullptr;
+  }
+  if (key != steadyKey_) {
+    Release(steadyKey_);
+    steadyKey_ = key;
+  }
+  SDL_Texture* texture = Get(key, w, h, paint);
+  if (texture != nullptr) {
+    for (auto& [name, entry] : entries_) {
+      if (name.starts_with(piecesPrefix)) entry.lastUsed = frame_;
+    }
+  }
+  return texture;
+}
+
 SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Painter& paint) {
   if (SDL_Texture* cached = Find(key)) return cached;
   SDL_Texture* canvas =
@@ -122,14 +149,18 @@ SDL_Texture* TextureCache::FromPixels(const std::string& key, int w, int h,
   return Keep(key, texture);
 }
 
-SpanCanvas* TextureCache::Spans() {
-  SDL_RendererInfo info{};
+bool TextureCache::OneToOne() const {
   float scaleX = 0;
   float scaleY = 0;
   SDL_RenderGetScale(target_, &scaleX, &scaleY);
+  return scaleX == 1 && scaleY == 1;
+}
+
+SpanCanvas* TextureCache::Spans() {
+  SDL_RendererInfo info{};
   const SDL_Point size = CanvasSizeOf(target_);
   if (SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
-      scaleX != 1 || scaleY != 1 || size.x <= 0 || size.y <= 0) {
+      !OneToOne() || size.x <= 0 || size.y <= 0) {
     return nullptr;
   }
   if (!spans_ || spans_->width() != size.x || spans_->height() != size.y) {
@@ -162,19 +193,39 @@ SDL_Point CanvasSizeOf(SDL_Renderer* target) {
   return size;
 }
 
-void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& where,
-                const TextureCache::Painter& paint) {
+namespace {
+
+// Draws into `where` the texture that `find` gives for its size in whole pixels (from a
+// cache of `target`), or the painting itself where there is none.
+template <class Find>
+void DrawFrom(SDL_Renderer* target, const SDL_FRect& where, const TextureCache::Painter& paint,
+              Find find) {
   TextureCache* cache = TextureCache::For(target);
   const int w = static_cast<int>(std::ceil(where.w));
   const int h = static_cast<int>(std::ceil(where.h));
-  SDL_Texture* texture =
-      cache != nullptr && w > 0 && h > 0 ? cache->Get(key, w, h, paint) : nullptr;
+  SDL_Texture* texture = cache != nullptr && w > 0 && h > 0 ? find(*cache, w, h) : nullptr;
   if (texture == nullptr) {
     paint(target, {where.x, where.y});
     return;
   }
   const SDL_FRect placed{where.x, where.y, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(target, texture, nullptr, &placed);
+}
+
+}  // namespace
+
+void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& where,
+                const TextureCache::Painter& paint) {
+  DrawFrom(target, where, paint,
+           [&](TextureCache& cache, int w, int h) { return cache.Get(key, w, h, paint); });
+}
+
+void DrawCachedWhenSteady(SDL_Renderer* target, const std::string& key,
+                          const std::string& piecesPrefix, const SDL_FRect& where,
+                          const TextureCache::Painter& paint) {
+  DrawFrom(target, where, paint, [&](TextureCache& cache, int w, int h) {
+    return cache.Steady(key, piecesPrefix, w, h, paint);
+  });
 }
 
 }  // namespace frontend

@@ -41,6 +41,15 @@ class TextureCache {
   // ARGB8888, w × h, all zero.
   using SurfaceMaker = std::function<void(SDL_Surface*)>;
   SDL_Texture* FromPixels(const std::string& key, int w, int h, const SurfaceMaker& make);
+  // A picture drawn directly while its key changes from frame to frame (a view that
+  // scrolls), and from the cache once the same key comes again (the view stands still):
+  // then the whole view costs one copy. One such picture is kept at a time; the entries
+  // whose keys start with `piecesPrefix` are what it is painted from, and they stay while
+  // it is used, so a view that starts moving again finds them. Null when it is to be
+  // drawn directly, and always where the canvas is scaled onto the target, which then
+  // draws the pieces at its own resolution.
+  SDL_Texture* Steady(const std::string& key, const std::string& piecesPrefix, int w, int h,
+                      const Painter& paint);
   // The frame-sized picture that characters are filled into (span_canvas.h), made on first
   // use; null where SDL's own filling is the better one: on an accelerated renderer, or
   // when the canvas is scaled onto the target, which then draws at its own resolution.
@@ -59,12 +68,17 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     std::int64_t lastUsed = 0;
   };
+  // Whether canvas pixels are the target's pixels.
+  bool OneToOne() const;
   SDL_Texture* Find(const std::string& key);
   SDL_Texture* Keep(const std::string& key, SDL_Texture* texture);
+  void Release(const std::string& key);
 
   SDL_Renderer* target_;
   std::unique_ptr<SpanCanvas> spans_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string steadyKey_;
+  std::string lastSteadyAsk_;
   std::int64_t frame_ = 0;
   std::int64_t made_ = 0;
 };
@@ -73,6 +87,12 @@ class TextureCache {
 // `target` when it has one, else painted directly.
 void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& where,
                 const TextureCache::Painter& paint);
+
+// The same for a view that is either drawn directly or from one cached picture
+// (TextureCache::Steady).
+void DrawCachedWhenSteady(SDL_Renderer* target, const std::string& key,
+                          const std::string& piecesPrefix, const SDL_FRect& where,
+                          const TextureCache::Painter& paint);
 
 // "W×H" of a rectangle in whole pixels, for keys of pictures that depend on their size.
 std::string SizeKey(const SDL_FRect& where);

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "combat/character_data.h"
 #include "frontend/canvas_fixture.h"
 #include "frontend/fonts.h"
+#include "frontend/scenery.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/text_painter.h"
 #include "frontend/texture_cache.h"
@@ -50,9 +52,14 @@ class DrawCacheTest : public testing_support::FightScene {
     ASSERT_TRUE(ButtonNamed("NewGameButton").Press());
     Advance(4);
   }
-  static void DrawFrame(SDL_Renderer* target, const platform::Scene& scene, TextPainter& text) {
+  // What stands behind the world: the plain sky, or the scenery of the playfield.
+  using Background = void (*)(SDL_Renderer* target, const platform::Scene& scene);
+  static void PlainSky(SDL_Renderer* target, const platform::Scene&) { DrawSky(target); }
+
+  static void DrawFrame(SDL_Renderer* target, const platform::Scene& scene, TextPainter& text,
+                        Background background) {
     OnceLog problems;
-    DrawSky(target);
+    background(target, scene);
     DrawWorld(target, scene, problems);
     DrawSpellEffects(target, scene);
     DrawWorldWidgets(target, scene, text);
@@ -62,11 +69,11 @@ class DrawCacheTest : public testing_support::FightScene {
   }
   // Draws the same moment both ways; the cached canvas draws it twice, the second time
   // from what the first one left in the cache.
-  Difference DrawBoth() {
-    DrawFrame(direct.renderer(), runtime.scene(), directText);
-    DrawFrame(cachedCanvas.renderer(), runtime.scene(), cachedText);
+  Difference DrawBoth(Background background = PlainSky) {
+    DrawFrame(direct.renderer(), runtime.scene(), directText, background);
+    DrawFrame(cachedCanvas.renderer(), runtime.scene(), cachedText, background);
     cache.EndFrame();
-    DrawFrame(cachedCanvas.renderer(), runtime.scene(), cachedText);
+    DrawFrame(cachedCanvas.renderer(), runtime.scene(), cachedText, background);
     cache.EndFrame();
     return Compare(direct.surface(), cachedCanvas.surface());
   }
@@ -104,6 +111,51 @@ TEST_F(DrawCacheTest, TheCachedFrameLooksLikeAFreshDrawThroughLookAndSizeChanges
   EXPECT_TRUE(cache.Holds("sky 960x540"));
   for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
   EXPECT_FALSE(cache.Holds("sky 1280x720")) << "an entry no frame asks for is released";
+}
+
+// While the camera stands still the whole scenery is one cached picture; each change of
+// what it shows renews that picture, and the sky as well only when the sky changes.
+TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
+  ASSERT_TRUE(HasScenery(runtime.scene()));
+  const auto expectSame = [](const Difference& d, const char* step) {
+    EXPECT_LT(d.mean, 0.5) << step;
+    EXPECT_LT(d.changedShare, 0.005) << step;
+  };
+  expectSame(DrawBoth(DrawScenery), "a fight");
+  ASSERT_TRUE(cache.Holds("scenery sky 1") && cache.Holds("scenery hills"));
+  const std::int64_t made = cache.made();
+  const std::size_t held = cache.size();
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::int64_t renewed;
+  };
+  const Step steps[] = {
+      {"a new worn weapon",
+       [] {
+         game::Locator::GetPlayerCharacterData()->Equip("WarAxe",
+                                                        items::UIEquipmentType::Weapon_MainHand);
+       },
+       0},
+      {"a boss fight: its sky and the view", [this] { Game().level = 10; }, 2},
+  };
+  std::int64_t expected = made;
+  for (const Step& step : steps) {
+    step.change();
+    expectSame(DrawBoth(DrawScenery), step.what);
+    expected += step.renewed;
+    EXPECT_EQ(cache.made(), expected) << step.what;
+  }
+  EXPECT_TRUE(cache.Holds("scenery sky 2"));
+  // A scaled canvas copies the pieces (painted at the canvas's resolution, so it is not
+  // compared with shapes drawn at the target's) and makes no picture of the view.
+  SDL_RenderSetLogicalSize(cachedCanvas.renderer(), 960, 540);
+  DrawBoth(DrawScenery);
+  EXPECT_EQ(cache.made(), expected) << "a scaled canvas";
+  EXPECT_EQ(cache.size(), held + 1) << "one view is kept, the road's sky until it expires";
+  for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
+  EXPECT_EQ(cache.size(), 0u) << "pictures no frame asks for are released";
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST_F(SceneryTest, SceneryIsPaintedOnceAndThenOnlyCopiedAsTheCameraMoves) {
   camera.SetPosition(at);
   renderer.Draw(runtime.scene());
   renderer.Draw(runtime.scene());
-  EXPECT_EQ(cache.made(), painted) << "the moved view is copied from the same pictures";
+  EXPECT_EQ(cache.made(), painted + 1)
+      << "the moved view is copied from the same pictures, and once it stands still it is "
+         "one picture of its own";
   EXPECT_FALSE(Near(PixelAt(canvas.surface(), 200, 540), before, 2)) << "and the view moved";
 }
 

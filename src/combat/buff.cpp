@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "combat/character_data.h"
+#include "platform/log.h"
 
 namespace combat {
 
 Buff::Buff(int type, float dur, float val, std::string pic)
     : buffType(type), duration(dur), value(val), image(std::move(pic)) {}
+
+void Buff::BuffComplete() const {
+  platform::Log::Write("Buff is completed");
+}
 
 void Buff::Execute(CharacterData& characterData) const {
   switch (buffType) {

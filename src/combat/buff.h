@@ -42,6 +42,10 @@ class Buff {
   // Folds the buff into the character's derived stats; runs inside UpdateData after the
   // base and item stats, in list order. Types without a stat effect change nothing.
   void Execute(CharacterData& characterData) const;
+  // Hooks of the record's lifecycle: a buff has nothing to run while it lasts, and its
+  // end is only logged ("Buff is completed"); the buff bar does the removing.
+  void Run() const {}
+  void BuffComplete() const;
 };
 
 }  // namespace combat

@@ -23,6 +23,8 @@ class ToolTipHandler : public platform::Component {
   void HideToolTip() {
     if (tooltip) tooltip->SetActive(false);
   }
+  // The tooltip object keeps its own text; there is nothing to refresh here.
+  void UpdateItemInfo() {}
 };
 
 }  // namespace items

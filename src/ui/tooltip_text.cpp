@@ -12,6 +12,14 @@ void TooltipText::AddLine(const std::string& text) {
   if (description) description->text += text + "\n";
 }
 
+void TooltipText::AddLine(const std::string& text, const std::string&) {
+  AddLine(text);
+}
+
+void TooltipText::AddLineColumn(const std::string& text, const std::string&) {
+  AddLine(text);
+}
+
 void TooltipText::AddSpacer() {
   if (description) description->text += "\n";
 }

@@ -23,14 +23,18 @@ class TooltipText : public platform::Component {
   platform::Handle<platform::Label> description;
 
   void AddTitle(const std::string& text);
-  // Appends the text and a line break.
+  // Appends the text and a line break. The forms with a type (a row style elsewhere)
+  // and the column form write the same line here: this body has one column and style.
   void AddLine(const std::string& text);
+  void AddLine(const std::string& text, const std::string& type);
+  void AddLineColumn(const std::string& text, const std::string& type);
   void AddSpacer();
   // "+" and the value in general form, "-" and the value, the value alone.
   std::string Positive(float stat) const;
   std::string Negative(float stat) const;
   std::string Neutral(float stat) const;
   std::string Brackets(const std::string& stat) const { return " (" + stat + ")"; }
+  std::string Desc(const std::string& text) const { return text; }
   std::string ColorGreen(const std::string& text) const {
     return GREEN_COLOR + text + END_COLOR_TAG;
   }

@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ExecuteCase{Buff::BUFF_MAGIC_WEAPON, 4, nullptr, 0},
                     ExecuteCase{Buff::DEBUFF_BURN, 4, nullptr, 0}, ExecuteCase{42, 4, nullptr, 0}));
 
+TEST(BuffLifecycle, RunChangesNothingAndCompletionIsLogged) {
+  const combat::Buff buff(combat::Buff::BUFF_STR, 5, 3, "str");
+  buff.Run();
+  platform::Log::BeginCapture();
+  buff.BuffComplete();
+  EXPECT_TRUE(platform::Log::Contains("Buff is completed"));
+  platform::Log::EndCapture();
+  EXPECT_FLOAT_EQ(buff.value, 3);
+}
+
 TEST(BuffStacking, SameTypeBuffsNeverMergeAndAllApplyInOrder) {
   CharacterData data;
   data.baseAttackSpeed = 1.6f;

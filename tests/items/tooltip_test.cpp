@@ -173,6 +173,16 @@ TEST_F(TooltipTest, HoverTooltipsFollowTheSettingsForLettersAndForShowingAtAll) 
   EXPECT_EQ(title(), "<color=#0070ddff>GreatHelm</color>");
 }
 
+TEST_F(TooltipTest, TypedAndColumnLinesWriteThePlainLineAndDescReturnsItsText) {
+  items::TooltipManager& tooltip = Tooltip();
+  tooltip.description->text.clear();
+  tooltip.AddLine("a", "ItemStat");
+  tooltip.AddLineColumn("b", "ItemAttribute");
+  tooltip.AddLine("c");
+  EXPECT_EQ(tooltip.description->text, "a\nb\nc\n");
+  EXPECT_EQ(tooltip.Desc("Sharp"), "Sharp");
+}
+
 TEST_F(TooltipTest, ToolTipHandlerShowsAndHidesItsObject) {
   platform::GameObject& object = runtime.scene().CreateObject("Tip");
   auto& handler = object.AddComponent<items::ToolTipHandler>();
@@ -182,6 +192,8 @@ TEST_F(TooltipTest, ToolTipHandlerShowsAndHidesItsObject) {
   handler.SetItem(shown);
   EXPECT_TRUE(object.activeSelf());
   EXPECT_EQ(handler.itemSelected, shown);
+  handler.UpdateItemInfo();
+  EXPECT_TRUE(object.activeSelf());
 }
 
 }  // namespace

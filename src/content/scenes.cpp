@@ -16,6 +16,7 @@
 #include "content/sound_library.h"
 #include "content/spell_ui.h"
 #include "content/town_ui.h"
+#include "content/widget_builders.h"
 #include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
 #include "game/asset_holder.h"
@@ -64,10 +65,17 @@ void RegisterComponents() {
   platform::ComponentRegistry::Register<online::LoadAssetBundleFromUrl>("LoadAssetBundleFromUrl");
 }
 
+// The game's name over the bar, what is going on, and the bar with its percentage.
 void BuildLoadingScreen(Scene& scene) {
+  AddLabel(scene, nullptr, "Title", {240, 210, 800, 110}, "Wavebound", 96, kGold,
+           platform::TextAlign::kCenter, true)
+      .outlined = true;
+  AddLabel(scene, nullptr, "Status", {340, 452, 600, 36}, "Loading the town…", 24, kParchment)
+      .outlined = true;
   GameObject& barObject = scene.CreateObject("ProgressBar");
   auto& bar = barObject.AddComponent<platform::ProgressBar>();
-  bar.rect = {340, 500, 600, 28};
+  bar.rect = {340, 500, 600, 32};
+  bar.showPercent = true;
   GameObject& loader = scene.CreateObject("Loading");
   auto& script = loader.AddComponent<game::LoadingScript>();
   script.progressbar = &bar;

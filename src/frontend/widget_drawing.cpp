@@ -50,16 +50,6 @@ void DrawPanel(SDL_Renderer* renderer, const WidgetPlacement& at) {
   OutlineRect(renderer, at.area, Faded(kPanelEdge, at.opacity), 2);
 }
 
-void DrawProgressBar(SDL_Renderer* renderer, const platform::ProgressBar& bar,
-                     const WidgetPlacement& at) {
-  const SDL_Color background = Faded(ToSdlColor(bar.background), at.opacity);
-  FillRect(renderer, at.area, background);
-  SDL_FRect filled = at.area;
-  filled.w = at.area.w * std::clamp(bar.fillAmount, 0.0f, 1.0f);
-  if (filled.w > 0) FillRect(renderer, filled, Faded(ToSdlColor(bar.fill), at.opacity));
-  OutlineRect(renderer, at.area, Shade(background, kEdgeShade), 1);
-}
-
 // `pixelSize` is the size of untagged text on the canvas; sizes from tags are scaled.
 void DrawText(TextPainter& text, std::vector<platform::TextRun> runs, float pixelSize,
               platform::TextAlign align, const WidgetPlacement& at, bool top = false) {
@@ -70,6 +60,21 @@ void DrawText(TextPainter& text, std::vector<platform::TextRun> runs, float pixe
     finish.outlinePixels = std::max(1.0f, std::round(pixelSize / kOutlineShare));
   }
   text.Draw(runs, pixelSize, align, at.area, finish);
+}
+
+void DrawProgressBar(SDL_Renderer* renderer, TextPainter& text, const platform::ProgressBar& bar,
+                     const WidgetPlacement& at) {
+  const SDL_Color background = Faded(ToSdlColor(bar.background), at.opacity);
+  FillRect(renderer, at.area, background);
+  SDL_FRect filled = at.area;
+  filled.w = at.area.w * std::clamp(bar.fillAmount, 0.0f, 1.0f);
+  if (filled.w > 0) FillRect(renderer, filled, Faded(ToSdlColor(bar.fill), at.opacity));
+  OutlineRect(renderer, at.area, Shade(background, kEdgeShade), 1);
+  if (!bar.showPercent) return;
+  WidgetPlacement inside = at;
+  inside.outlinedText = true;
+  const platform::TextRun percent{bar.PercentText(), platform::TextStyle{kCaption, true}};
+  DrawText(text, {percent}, at.area.h * 0.7f, platform::TextAlign::kCenter, inside);
 }
 
 void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Button& button,
@@ -121,7 +126,7 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
     // The frontend draws no sprite art, so an image shows as its tinted rectangle.
     FillRect(renderer, placement.area, Faded(ToSdlColor(image->color), placement.opacity));
   } else if (const auto* bar = dynamic_cast<const platform::ProgressBar*>(&widget)) {
-    DrawProgressBar(renderer, *bar, placement);
+    DrawProgressBar(renderer, text, *bar, placement);
   } else if (const auto* field = dynamic_cast<const platform::InputField*>(&widget)) {
     DrawInputField(renderer, text, *field, placement, hovered);
   } else if (const auto* button = dynamic_cast<const platform::Button*>(&widget)) {

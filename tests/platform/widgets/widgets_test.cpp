@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
 
@@ -184,6 +186,19 @@ TEST_F(WidgetsTest, LabelRunsFollowTheRichTextFlag) {
   EXPECT_EQ(label.Runs(), (std::vector<TextRun>{{label.text, base}}));
   label.text.clear();
   EXPECT_TRUE(label.Runs().empty());
+}
+
+TEST(ProgressBarText, ThePercentIsWholeRoundedDownAndKeptWithinTheBar) {
+  const struct {
+    float fill;
+    const char* text;
+  } cases[] = {{0, "0 %"},     {0.29f, "29 %"}, {0.999f, "99 %"},      {1, "100 %"},
+               {-0.5f, "0 %"}, {1.5f, "100 %"}, {std::nanf(""), "0 %"}};
+  for (const auto& c : cases) {
+    ProgressBar bar;
+    bar.fillAmount = c.fill;
+    EXPECT_EQ(bar.PercentText(), c.text) << c.fill;
+  }
 }
 
 }  // namespace

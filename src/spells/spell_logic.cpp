@@ -83,6 +83,13 @@ void SpellLogic::AssignAllSpellsToSlots() {
 void SpellLogic::UpdateSlotsInfo() {
   const UISpellDatabase* table = UISpellDatabase::Instance();
   if (table == nullptr) return;
+  // A slot that holds nothing shows no badge: no empty plate, and nothing left over from
+  // a potion that moved to another slot or was cleared away.
+  for (int id = 1; id <= TOTAL_SPELLS; ++id) {
+    for (const SpellSlot* slot : SpellSlot::GetSlotsWithId(id)) {
+      if (!slot->IsAssigned()) UpdateSlotHotkeyText(nullptr, *slot);
+    }
+  }
   for (const auto& spell : table->spells) {
     if (spell == nullptr || spell->SlotPosition < 0) continue;
     // The overlays show the cooldown of whatever their slot holds, so redrawing the

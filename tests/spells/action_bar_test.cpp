@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,40 @@ TEST_F(ActionBarTest, DraggingBlastFromTheBookOntoSlotOneMovesTheSlotPositions) 
   Logic().AssignAllSpellsToSlots();
   EXPECT_EQ(Shown(1)->Name, "Blast");
   EXPECT_FALSE(BarSlot(2).IsAssigned());
+}
+
+TEST_F(ActionBarTest, OnlyASlotHoldingThePotionShowsABadgeAfterMovesAndClears) {
+  Game().hud->SetOn(true);
+  const auto potionInBook = [this] {
+    for (SpellSlot* slot : SpellSlot::GetSlotsWithId(100)) {
+      if (slot->GetSpellInfo() == Table().GetByID(1)) return slot;
+    }
+    return static_cast<SpellSlot*>(nullptr);
+  };
+  const struct {
+    const char* step;
+    std::function<void()> run;
+    int badged;  // the one slot whose plate shows, 0 for none
+  } steps[] = {
+      {"a new game", [] {}, 1},
+      {"the potion dragged onto slot 4",
+       [&] {
+         Book().Show();
+         ASSERT_NE(potionInBook(), nullptr);
+         Drag(potionInBook()->rect, BarSlot(4).rect);
+         Book().Hide();
+         Advance(0.5);
+       },
+       4},
+      {"the spells cleared", [&] { Logic().ClearSpells(); }, 0},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    for (int id = 1; id <= SpellLogic::TOTAL_SPELLS; ++id) {
+      EXPECT_EQ(BadgePlate(id).enabled, id == step.badged) << step.step << ", slot " << id;
+      EXPECT_EQ(Badge(id).enabled, id == step.badged) << step.step << ", slot " << id;
+    }
+  }
 }
 
 TEST_F(ActionBarTest, RankUpButtonsAreEnabledByGold) {

@@ -205,14 +205,20 @@ NewSpellWindow BuildNewSpellWindow(Scene& scene) {
   return ui;
 }
 
-// The spell-book button of the HUD; "Border" and "Icon" light up when a new spell waits.
+// The spell-book button of the HUD: the book on the left, "Spells" beside it; "Border"
+// and "Icon" (the rune on the book) light up when a new spell waits.
 platform::Button& BuildSpellBookButton(Scene& scene, GameObject& hud) {
-  const Rect area{kBarLeft + 6 * (kSlotSize + kSlotGap) + 14, kBarTop + 6, 88, 60};
+  const Rect area{kBarLeft + 6 * (kSlotSize + kSlotGap) + 14, kBarTop + 6, 136, 60};
   auto& button = Add<platform::Button>(scene, &hud, "SpellBookButton", area, 1);
-  button.caption = "Spells";
   Add<platform::Image>(scene, &button.gameObject(), "Border",
                        {area.x - 3, area.y - 3, area.w + 6, area.h + 6}, 0);
-  Add<platform::Image>(scene, &button.gameObject(), "Icon", {area.x + 6, area.y + 6, 10, 10}, 2);
+  auto& icon = Add<platform::Image>(scene, &button.gameObject(), "Icon",
+                                    {area.x + 4, area.y + 4, 52, 52}, 2);
+  icon.sprite = "spellbook";
+  icon.color = {1, 1, 1, 1};
+  Text(scene, &button.gameObject(), "Caption", {area.x + 56, area.y, area.w - 58, area.h}, 2, 20,
+       kParchment, TextAlign::kCenter, true)
+      .text = "Spells";
   return button;
 }
 
@@ -262,6 +268,7 @@ void BuildSpellUi(Scene& scene, const FightUi& ui) {
   platform::Button& bookButton = BuildSpellBookButton(scene, hud);
   if (handler == nullptr) return;
   handler->spellbookButton = &bookButton.gameObject();
+  handler->HideNewSpellAvailable();  // the resting colours of border and rune
   handler->spellBookUIWindow = book.window;
   const auto toggleBook = [](ui::UIHandler& h) {
     h.HideNewSpellAvailable();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <numbers>
+#include <string>
 
 #include "frontend/paint.h"
 #include "frontend/polygon_paint.h"
@@ -264,6 +265,31 @@ void DrawSpellIcon(SDL_Renderer* renderer, const std::string& icon, const SDL_FR
     return;
   }
   DrawCached(renderer, "spell icon " + icon + " " + SizeKey(square), square, paint);
+}
+
+void DrawSpellBookIcon(SDL_Renderer* renderer, const SDL_FRect& square, SDL_Color rune) {
+  const auto paint = [&square, rune](SDL_Renderer* target, SDL_FPoint origin) {
+    const Pen p(target, {origin.x, origin.y, square.w, square.h}, 1);
+    constexpr SDL_Color kPages{238, 228, 200, 255};
+    constexpr SDL_Color kCover{88, 46, 120, 255};
+    constexpr SDL_Color kSpine{58, 28, 84, 255};
+    constexpr SDL_Color kGoldTrim{226, 182, 82, 255};
+    p.Poly({{0.26f, 0.14f}, {0.86f, 0.10f}, {0.90f, 0.84f}, {0.30f, 0.90f}}, kPages);
+    p.Poly({{0.14f, 0.12f}, {0.80f, 0.08f}, {0.84f, 0.86f}, {0.18f, 0.92f}}, kCover);
+    p.Poly({{0.14f, 0.12f}, {0.26f, 0.11f}, {0.30f, 0.91f}, {0.18f, 0.92f}}, kSpine);
+    for (const SDL_FPoint corner : {SDL_FPoint{0.78f, 0.13f}, SDL_FPoint{0.81f, 0.81f}}) {
+      p.Dot(corner.x, corner.y, 0.06f, kGoldTrim);
+    }
+    p.Line(0.20f, 0.30f, 0.28f, 0.30f, 0.035f, kGoldTrim);
+    p.Line(0.21f, 0.72f, 0.29f, 0.72f, 0.035f, kGoldTrim);
+    p.Glow(0.54f, 0.48f, 0.26f, rune, 0.7f);
+    p.Spiky(0.54f, 0.48f, 0.17f, 0.07f, 4, 0, rune);
+    p.Dot(0.54f, 0.48f, 0.045f, kWhite);
+  };
+  const std::string key = "spell book icon " + std::to_string(rune.r) + "," +
+                          std::to_string(rune.g) + "," + std::to_string(rune.b) + " " +
+                          SizeKey(square);
+  DrawCached(renderer, key, square, paint);
 }
 
 }  // namespace frontend

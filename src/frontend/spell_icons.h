@@ -13,4 +13,9 @@ namespace frontend {
 void DrawSpellIcon(SDL_Renderer* renderer, const std::string& icon, const SDL_FRect& square,
                    float opacity);
 
+// The spell book of the HUD's Spells button: a bound tome with gold corners and a rune on
+// its cover in `rune`'s colour (the button lights it when a new spell waits), drawn on
+// a transparent ground.
+void DrawSpellBookIcon(SDL_Renderer* renderer, const SDL_FRect& square, SDL_Color rune);
+
 }  // namespace frontend

@@ -13,6 +13,7 @@
 #include "frontend/spell_paint.h"
 #include "platform/rich_text.h"
 #include "platform/widgets/cast_bar.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/slot_cooldown.h"
 #include "platform/widgets/spell_book_row.h"
 #include "platform/widgets/spell_slot.h"
@@ -182,6 +183,9 @@ bool DrawSpellWidget(SDL_Renderer* renderer, TextPainter& text, const platform::
     OutlineRect(renderer, placement.area, Faded(kRowEdge, placement.opacity), 1);
   } else if (const auto* panel = dynamic_cast<const platform::TooltipPanel*>(&widget)) {
     DrawTooltip(renderer, text, *panel, placement);
+  } else if (const auto* image = dynamic_cast<const platform::Image*>(&widget);
+             image != nullptr && image->sprite == "spellbook") {
+    DrawSpellBookIcon(renderer, placement.area, ToSdlColor(image->color));
   } else {
     return false;
   }

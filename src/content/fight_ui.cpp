@@ -90,6 +90,10 @@ void BuildRetryDialog(Scene& scene, FightUi& ui) {
   ui.townButton = &AddButton(scene, &root, "BackToTownButton", {650, 466, 190, 44}, "Back to town");
   ui.townButton->layer = 11;
   ui.townButton->gameObject().SetActive(false);
+  // Enter retries while a life is left, else goes back to town; Escape spends nothing:
+  // it goes back to town when that is offered and otherwise leaves the dialog waiting.
+  ui.retryDialog->defaultButtons = {ui.retryButton, ui.townButton};
+  ui.retryDialog->escapeButtons = {ui.townButton};
   ui.retryDialog->Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "items/tooltip_manager.h"
 #include "platform/handle.h"
 #include "platform/widgets/window.h"
+#include "ui/dialog_keys.h"
 #include "ui/gamepad_logic.h"
 #include "ui/spell_tooltip_manager.h"
 #include "ui/ui_handler.h"
@@ -106,11 +107,13 @@ void HighlightItemsLeftInTheBag(GameObject& itemWindow, ui::UIHandler& hud) {
   }
 }
 
-// Escape: the item and new-spell windows first (they sit on top), then the tutorial, the
-// game menu, the spell book and the bag, each closed as its own button closes it.
+// Escape: a dialog first (its cancel), then the settings, the item and new-spell windows
+// (they sit on top), the tutorial, the game menu, the spell book and the bag, each closed
+// as its own button closes it.
 void BuildWindowKeys(GameObject& logic, ui::UIHandler& hud, game::Game& game,
                      platform::Window& settings) {
   auto& keys = logic.AddComponent<ui::WindowKeys>();
+  logic.AddComponent<ui::DialogKeys>();
   Handle<ui::UIHandler> handler(&hud);
   auto viaHud = [handler](void (ui::UIHandler::*operation)()) {
     return [handler, operation] {
@@ -145,7 +148,6 @@ void BuildWindowKeys(GameObject& logic, ui::UIHandler& hud, game::Game& game,
                             }
                           }});
   keys.windows.push_back({hud.inventoryUIWindow, viaHud(&ui::UIHandler::InventoryButtonPressed)});
-  keys.blocking.push_back(hud.retryUIWindow);
   keys.hud = game.hud;
   keys.openMenu = viaHud(&ui::UIHandler::GameMenuButtonPressed);
 }

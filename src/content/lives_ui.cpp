@@ -89,6 +89,8 @@ platform::Window& BuildNoLivesDialog(Scene& scene, lives::AdLogic& ads) {
   close.onClick.Add([handle] {
     if (platform::Window* window = handle.Get()) window->Hide();
   });
+  dialog.defaultButtons = {&close};
+  dialog.escapeButtons = {&close};
   dialog.Hide();
   return dialog;
 }

@@ -9,6 +9,7 @@
 #include "ui/npc.h"
 #include "ui/photo_maker.h"
 #include "ui/tutorial_logic.h"
+#include "ui/window_keys.h"
 
 namespace content {
 namespace {
@@ -91,6 +92,14 @@ void BuildTownUi(platform::Scene& scene) {
   npc.timeBeforeDialogShows = kGreetingDelaySeconds;
   npc.conversation = &conversation;
   npc.dialog = &conversation.gameObject();
+  // Escape ends the greeting as its last Close would.
+  GameObject* logic = scene.FindWithTag("GameLogic");
+  auto* keys = logic != nullptr ? logic->GetComponent<ui::WindowKeys>() : nullptr;
+  if (keys == nullptr) return;
+  platform::Handle<ui::Conversation> target(&conversation);
+  keys->windows.push_back({conversation.gameObject().GetComponent<platform::Window>(), [target] {
+                             if (ui::Conversation* c = target.Get()) c->End();
+                           }});
 }
 
 void BuildDeveloperUi(platform::Scene& scene) {

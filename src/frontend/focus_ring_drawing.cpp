@@ -1,6 +1,7 @@
 #include "frontend/focus_ring_drawing.h"
 
 #include "frontend/paint.h"
+#include "ui/dialog_keys.h"
 #include "ui/gamepad_logic.h"
 
 namespace frontend {
@@ -14,8 +15,15 @@ constexpr float kRingGap = 3;
 
 void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene) {
   const platform::GameObject* logic = scene.FindWithTag("GameLogic");
-  const auto* gamepad = logic != nullptr ? logic->GetComponent<ui::GamepadLogic>() : nullptr;
-  const platform::Widget* focused = gamepad != nullptr ? gamepad->focused() : nullptr;
+  if (logic == nullptr) return;
+  // A dialog's focus shows at all times (it is what Enter presses); the gamepad's only
+  // once the gamepad was used, and never beside a dialog's.
+  const platform::Widget* focused = nullptr;
+  if (const auto* dialogs = logic->GetComponent<ui::DialogKeys>()) focused = dialogs->ShownFocus();
+  if (focused == nullptr && ui::DialogKeys::TopDialog(scene) == nullptr) {
+    const auto* gamepad = logic->GetComponent<ui::GamepadLogic>();
+    focused = gamepad != nullptr ? gamepad->focused() : nullptr;
+  }
   if (focused == nullptr || !focused->IsShown()) return;
   const platform::Rect& r = focused->rect;
   OutlineRect(renderer,

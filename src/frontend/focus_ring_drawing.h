@@ -6,7 +6,8 @@
 
 namespace frontend {
 
-// The gamepad's focus ring: a gold frame around the button or slot it is on, if any.
+// The focus ring: a gold frame around the focused button of the dialog shown, else around
+// the button or slot the gamepad's focus is on, if any.
 void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene);
 
 }  // namespace frontend

@@ -16,6 +16,10 @@ std::optional<platform::Key> KeyOf(SDL_Keycode key) {
   if (key == SDLK_UP) return platform::Key::kUpArrow;
   if (key == SDLK_ESCAPE) return platform::Key::kEscape;
   if (key == SDLK_F3) return platform::Key::kF3;
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return platform::Key::kReturn;
+  if (key == SDLK_TAB) return platform::Key::kTab;
+  if (key == SDLK_LEFT) return platform::Key::kLeftArrow;
+  if (key == SDLK_RIGHT) return platform::Key::kRightArrow;
   // SDL numbers the keypad 1 … 9 apart from its 0.
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return offset(platform::Key::kKeypad1, key - SDLK_KP_1);
   return std::nullopt;

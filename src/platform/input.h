@@ -61,6 +61,12 @@ enum class Key : std::uint8_t {
   kUpArrow,
   kEscape,
   kF3,
+  // Enter (main or keypad), Tab and the side arrows: they answer dialogs and are never
+  // bound to an action, so they have no key name.
+  kReturn,
+  kTab,
+  kLeftArrow,
+  kRightArrow,
   // A gamepad's buttons: the four face buttons, the shoulders, Start and Back, the d-pad
   // (the left stick reads as it) and the right trigger.
   kPadA,

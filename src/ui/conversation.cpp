@@ -19,10 +19,14 @@ void Conversation::ShowNextMessage() {
     if (text) text->text = conversation[static_cast<std::size_t>(currentPos)].message;
     if (buttonText) buttonText->text = currentPos + 1 < count ? next : close;
   } else if (currentPos >= count) {
-    platform::Preferences::SetInt(ShownKey(), 1);
-    if (window) scene().Destroy(*window);
+    End();
   }
   ++currentPos;
+}
+
+void Conversation::End() {
+  platform::Preferences::SetInt(ShownKey(), 1);
+  if (window) scene().Destroy(*window);
 }
 
 }  // namespace ui

@@ -37,6 +37,8 @@ class Conversation : public platform::Component {
   void Start() override;
   // Shows the next message, or ends the conversation once all were shown.
   void ShowNextMessage();
+  // Ends the conversation now, as the press after its last message does (Escape).
+  void End();
 
  private:
   std::string ShownKey() const { return std::to_string(ConvID); }

@@ -14,6 +14,7 @@
 #include "platform/widgets/widget_input.h"
 #include "platform/widgets/window.h"
 #include "spells/spell_logic.h"
+#include "ui/dialog_keys.h"
 #include "ui/key_bindings.h"
 #include "ui/ui_handler.h"
 #include "ui/window_keys.h"
@@ -58,9 +59,6 @@ platform::GameObject* GamepadLogic::FocusScope() const {
     for (const WindowKeys::Closable& closable : keys->windows) {
       if (closable.window && closable.window->IsVisible()) return &closable.window->gameObject();
     }
-    for (const auto& window : keys->blocking) {
-      if (window && window->IsVisible()) return &window->gameObject();
-    }
   }
   UIHandler* hud = game::Locator::GetUIHandler();
   if (hud != nullptr && hud->IsStartCanvasShowing()) return &hud->startMenuCanvas->gameObject();
@@ -103,6 +101,14 @@ void GamepadLogic::Update() {
   }
   if (input.GetKeyDown(Key::kPadStart)) {
     if (keys != nullptr) keys->Back();
+    return;
+  }
+  if (auto* dialogs = gameObject().GetComponent<DialogKeys>(); dialogs && dialogs->Dialog()) {
+    // A dialog keeps one focus for the keyboard and the gamepad: its own.
+    if (input.GetKeyDown(Key::kPadLeft) || input.GetKeyDown(Key::kPadUp)) dialogs->MoveFocus(-1);
+    if (input.GetKeyDown(Key::kPadRight) || input.GetKeyDown(Key::kPadDown)) dialogs->MoveFocus(1);
+    if (input.GetKeyDown(Key::kPadA)) dialogs->PressFocused();
+    if (input.GetKeyDown(Key::kPadB)) dialogs->Cancel();
     return;
   }
   if (platform::GameObject* scope = FocusScope()) {

@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
+#include "ui/dialog_keys.h"
 #include "ui/key_bindings.h"
 
 namespace ui {
@@ -19,14 +20,16 @@ void WindowKeys::Update() {
 }
 
 bool WindowKeys::Back() {
+  // A dialog that must be answered takes the key first, so nothing behind it closes.
+  if (auto* dialogs = gameObject().GetComponent<DialogKeys>();
+      dialogs != nullptr && dialogs->Dialog()) {
+    return dialogs->Cancel();
+  }
   for (const Closable& closable : windows) {
     if (closable.window && closable.window->IsVisible()) {
       if (closable.close) closable.close();
       return true;
     }
-  }
-  for (const platform::Handle<platform::Window>& window : blocking) {
-    if (window && window->IsVisible()) return false;
   }
   if (!hud || !hud->IsOn() || !openMenu) return false;
   openMenu();

@@ -11,8 +11,9 @@
 namespace ui {
 
 // Escape, or the menu key of the player's KeyBindings on the same object (and Start on
-// a gamepad, through Back()): closes the top-most open window the way its own close
-// button does, or, when none is open during a fight, opens the game menu.
+// a gamepad, through Back()): cancels the dialog shown (DialogKeys on the same object),
+// else closes the top-most open window the way its own close button does, or, when none
+// is open during a fight, opens the game menu.
 class WindowKeys : public platform::Component {
  public:
   struct Closable {
@@ -22,8 +23,6 @@ class WindowKeys : public platform::Component {
 
   // Top-most first.
   std::vector<Closable> windows;
-  // Windows that block the game menu while open (the retry dialog): Escape leaves them.
-  std::vector<platform::Handle<platform::Window>> blocking;
   // The fight's HUD: the game menu opens only while it is on.
   platform::Handle<platform::UILayer> hud;
   std::function<void()> openMenu;
@@ -31,8 +30,8 @@ class WindowKeys : public platform::Component {
   // Also opens the game menu when the window loses focus during a running fight, so the
   // game waits, paused, for the player's return.
   void Update() override;
-  // Closes the top-most open window, or opens the game menu; false when neither was
-  // possible.
+  // Cancels the dialog, closes the top-most open window, or opens the game menu; false
+  // when none of them was possible.
   bool Back();
 };
 

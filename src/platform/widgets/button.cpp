@@ -3,7 +3,7 @@
 namespace platform {
 
 bool Button::Press() {
-  if (!interactable || !IsShown()) return false;
+  if (!CanPress()) return false;
   onClick.Raise();
   return true;
 }

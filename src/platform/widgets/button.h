@@ -17,6 +17,8 @@ class Button : public Widget {
 
   // Returns whether the press was taken (and onClick raised).
   bool Press();
+  // Whether a press would be taken now.
+  bool CanPress() const { return interactable && IsShown(); }
 
   bool HandlesPointer() const override { return interactable; }
   void Click() override { Press(); }

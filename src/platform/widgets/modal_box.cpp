@@ -49,6 +49,10 @@ ModalBox& ModalBox::Create(Scene& scene, int layer) {
         static_cast<Widget*>(box.confirmButton), static_cast<Widget*>(box.cancelButton)}) {
     part->layer = layer + 1;
   }
+  // Every box asks before something that cannot be undone (a new game over a saved hero,
+  // a sale): Enter and Escape both take the safe answer unless the player moves to it.
+  box.defaultButtons = {box.cancelButton};
+  box.escapeButtons = {box.cancelButton};
   Handle<ModalBox> handle(&box);
   box.confirmButton->onClick.Add([handle] {
     if (ModalBox* b = handle.Get()) b->Confirm();

@@ -13,7 +13,8 @@ class Scene;
 
 // The modal confirmation box: a question, a line of detail, a confirm button with the
 // caller's caption and a cancel button. While it is open, pointer input reaches only
-// the box. Either button closes it; confirm then runs the caller's action.
+// the box. Either button closes it; confirm then runs the caller's action. Cancel is the
+// default: Enter and Escape press it (ui::DialogKeys).
 class ModalBox : public Window {
  public:
   Label* text = nullptr;

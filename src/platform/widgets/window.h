@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_event.h"
 
@@ -17,6 +21,12 @@ class Window : public Widget {
   // A modal window (a dialog that must be answered) takes all pointer input while it is
   // open, and the frontend dims everything drawn before it.
   bool modal = false;
+  // The keys of a modal window (ui::DialogKeys): Enter presses the focused button, which
+  // is at first the default, the first of defaultButtons that can be pressed (shown and
+  // interactable); Escape presses the first of escapeButtons that can be pressed. With
+  // none to press, the key does nothing: the dialog waits for its answer.
+  std::vector<Handle<Button>> defaultButtons;
+  std::vector<Handle<Button>> escapeButtons;
 
   void Show();
   void Hide();

@@ -19,8 +19,9 @@ void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene) {
   // A dialog's focus shows at all times (it is what Enter presses); the gamepad's only
   // once the gamepad was used, and never beside a dialog's.
   const platform::Widget* focused = nullptr;
-  if (const auto* dialogs = logic->GetComponent<ui::DialogKeys>()) focused = dialogs->ShownFocus();
-  if (focused == nullptr && ui::DialogKeys::TopDialog(scene) == nullptr) {
+  const auto* dialogs = logic->GetComponent<ui::DialogKeys>();
+  if (dialogs != nullptr) focused = dialogs->ShownFocus();
+  if (focused == nullptr && (dialogs == nullptr || dialogs->Dialog() == nullptr)) {
     const auto* gamepad = logic->GetComponent<ui::GamepadLogic>();
     focused = gamepad != nullptr ? gamepad->focused() : nullptr;
   }

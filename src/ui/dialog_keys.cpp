@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "platform/scene.h"
 
 namespace ui {
 namespace {
@@ -46,11 +47,18 @@ bool Holds(const std::vector<Button*>& buttons, const Button* button) {
 
 }  // namespace
 
-Window* DialogKeys::TopDialog(const platform::Scene& scene) {
-  Window* top = nullptr;
-  for (const platform::GameObject* object : scene.Objects()) {
+void DialogKeys::Start() {
+  for (const platform::GameObject* object : scene().Objects()) {
     auto* window = object->GetComponent<Window>();
-    if (window == nullptr || !window->modal || !window->IsVisible()) continue;
+    if (window != nullptr && window->modal) dialogs_.emplace_back(window);
+  }
+}
+
+Window* DialogKeys::Dialog() const {
+  Window* top = nullptr;
+  for (const Handle<Window>& handle : dialogs_) {
+    Window* window = handle.Get();
+    if (window == nullptr || !window->IsVisible()) continue;
     if (top == nullptr || window->layer > top->layer ||
         (window->layer == top->layer && window->InstanceId() > top->InstanceId())) {
       top = window;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/handle.h"
-#include "platform/scene.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/window.h"
 
@@ -13,12 +14,14 @@ namespace ui {
 // dialog's buttons, and Cancel (Escape, through WindowKeys) presses its escape button.
 // Each time a dialog opens, the focus starts on its default button (see
 // platform::Window::defaultButtons); the frontend draws a ring around the focused one.
+// The dialogs are the modal windows the scene holds when the component starts.
 class DialogKeys : public platform::Component {
  public:
+  void Start() override;
   void Update() override;
 
-  // The dialog shown now, or null.
-  platform::Window* Dialog() const { return TopDialog(scene()); }
+  // The dialog shown now (the top-most one when several are), or null.
+  platform::Window* Dialog() const;
   // The button Enter presses now, or null (no dialog, or nothing in it can be pressed).
   platform::Button* Focused();
   // The focused button as the last frame left it, while it can be pressed: what the
@@ -35,9 +38,8 @@ class DialogKeys : public platform::Component {
   // none: the key is taken and nothing behind the dialog acts on it.
   bool Cancel();
 
-  static platform::Window* TopDialog(const platform::Scene& scene);
-
  private:
+  std::vector<platform::Handle<platform::Window>> dialogs_;
   platform::Handle<platform::Window> dialog_;
   platform::Handle<platform::Button> focused_;
 };

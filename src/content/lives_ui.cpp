@@ -84,8 +84,10 @@ platform::Window& BuildNoLivesDialog(Scene& scene, lives::AdLogic& ads) {
     if (platform::Window* window = handle.Get()) window->Hide();
   });
   ads.adButton = &adButton.gameObject();
+  // Without ads Close is the only button, so it sits in the middle.
+  const float closeX = ads.AdsEnabled() ? 650 : 550;
   auto& close =
-      Press(scene, &root, "CloseNoLivesButton", {650, 400, 180, 60}, kDialogLayer + 1, "Close");
+      Press(scene, &root, "CloseNoLivesButton", {closeX, 400, 180, 60}, kDialogLayer + 1, "Close");
   close.onClick.Add([handle] {
     if (platform::Window* window = handle.Get()) window->Hide();
   });

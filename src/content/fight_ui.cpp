@@ -25,10 +25,7 @@ platform::ProgressBar& AddBar(Scene& scene, GameObject* parent, const char* name
 void BuildStartMenu(Scene& scene, FightUi& ui) {
   GameObject& root = scene.CreateObject("StartMenu");
   ui.startMenu = &root.AddComponent<platform::UILayer>();
-  AddLabel(scene, &root, "Title", {340, 90, 600, 90}, "WAVEBOUND", 72, kGold, TextAlign::kCenter,
-           true);
-  AddLabel(scene, &root, "Tagline", {340, 180, 600, 40}, "How far can one hero go?", 24,
-           kParchment);
+  AddGameTitle(scene, &root);
   ui.newGameButton = &AddButton(scene, &root, "NewGameButton", {520, 300, 240, 64}, "New game");
   ui.continueButton = &AddButton(scene, &root, "ContinueButton", {520, 384, 240, 64}, "Continue");
   ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {440, 460, 400, 60}, "", 22, kParchment);

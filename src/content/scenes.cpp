@@ -65,11 +65,10 @@ void RegisterComponents() {
   platform::ComponentRegistry::Register<online::LoadAssetBundleFromUrl>("LoadAssetBundleFromUrl");
 }
 
-// The game's name over the bar, what is going on, and the bar with its percentage.
+// The game's name as the start menu shows it, what is going on, and the bar with its
+// percentage.
 void BuildLoadingScreen(Scene& scene) {
-  AddLabel(scene, nullptr, "Title", {240, 210, 800, 110}, "Wavebound", 96, kGold,
-           platform::TextAlign::kCenter, true)
-      .outlined = true;
+  AddGameTitle(scene, nullptr);
   AddLabel(scene, nullptr, "Status", {340, 452, 600, 36}, "Loading the town…", 24, kParchment)
       .outlined = true;
   GameObject& barObject = scene.CreateObject("ProgressBar");

@@ -18,6 +18,13 @@ platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, 
   return label;
 }
 
+void AddGameTitle(platform::Scene& scene, platform::GameObject* parent) {
+  AddLabel(scene, parent, "Title", {340, 90, 600, 90}, "WAVEBOUND", 72, kGold,
+           platform::TextAlign::kCenter, true);
+  AddLabel(scene, parent, "Tagline", {340, 180, 600, 40}, "How far can one hero go?", 24,
+           kParchment);
+}
+
 platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent, const char* name,
                             platform::Rect rect, std::string caption) {
   auto& button = scene.CreateObject(name, "Untagged", parent).AddComponent<platform::Button>();

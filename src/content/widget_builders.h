@@ -26,6 +26,10 @@ platform::Label& AddLabel(platform::Scene& scene, platform::GameObject* parent, 
 platform::Button& AddButton(platform::Scene& scene, platform::GameObject* parent, const char* name,
                             platform::Rect rect, std::string caption);
 
+// The game's name and tagline at the top of the canvas, where the loading screen and the
+// start menu both show them, so nothing moves when one follows the other.
+void AddGameTitle(platform::Scene& scene, platform::GameObject* parent);
+
 // Runs `action(target)` on every press, while `target` exists.
 template <class T, class Action>
 void OnPress(platform::Button& button, T& target, Action action) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "combat/bosses/fire_floor.h"
 #include "combat/character_data.h"
 #include "content/boss_roster.h"
@@ -33,8 +35,12 @@ void BossFightFrame(benchmark::State& state) {
   for (const platform::Template& boss : game::Locator::GetAssetHolder()->bosses) {
     if (boss.name == "Flame Warden") scene.Instantiate(boss, {3, -1.23f, 0});
   }
-  const platform::Template runt = content::CharacterTemplate(content::GoblinRunt());
-  for (int i = 0; i < 3; ++i) scene.Instantiate(runt, {4.5f + i, -1.53f, 0});
+  const std::optional<platform::Template> runt = content::CharacterTemplate(content::GoblinRunt());
+  if (!runt) {
+    state.SkipWithError("the minion's template was not made");
+    return;
+  }
+  for (int i = 0; i < 3; ++i) scene.Instantiate(*runt, {4.5f + i, -1.53f, 0});
   runtime.Frame(1.0 / 60);
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {
     enemy->GetComponent<CharacterData>()->hp = 1e9f;

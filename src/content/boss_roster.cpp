@@ -1,6 +1,8 @@
 #include "content/boss_roster.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/boss_effects.h"
 #include "content/enemy_roster.h"
@@ -52,12 +54,19 @@ json FireFloorSpawner(float damage) {
                                        {"fireFloorTemplate", FireFloorTemplate()}});
 }
 
+// A minion left out of the content (logged) leaves its spawner without a template, which
+// the spawner refuses with a line of its own.
+json MinionTemplate(const CharacterSpec& minion) {
+  const std::optional<platform::Template> made = CharacterTemplate(minion);
+  return made ? made->ToJson() : json();
+}
+
 json MinionSpawner(const CharacterSpec& minion, float timeBetween) {
   return Mechanic("MinionSpawner",
                   {{"firstTime", 5},
                    {"timeBetween", timeBetween},
                    {"spawnPosition", {kMinionSpawnX, kGroundTop + minion.height / 2, 0}},
-                   {"minionTemplate", CharacterTemplate(minion).ToJson()},
+                   {"minionTemplate", MinionTemplate(minion)},
                    {"arrivalEffect", MinionArrivalPuff()}});
 }
 
@@ -66,7 +75,8 @@ json SpriteRig() {
   return {{"type", "SpriteRig"}, {"fields", json::object()}};
 }
 
-CharacterSpec Boss(const char* name, json stats, float width, float height, json mechanics) {
+CharacterSpec Boss(const char* name, json stats, float width, float height,
+                   std::vector<json> mechanics) {
   CharacterSpec spec = Enemy(name, std::move(stats), width, height);
   spec.extraComponents = std::move(mechanics);
   return spec;

@@ -79,7 +79,8 @@ json InterfaceSoundFields() {
   return {{"sounds", std::move(named)}};
 }
 
-json CharacterSoundFields(const std::string& tag, const json& look, const json& extraComponents) {
+json CharacterSoundFields(const std::string& tag, const json& look,
+                          const std::vector<json>& extraComponents) {
   const std::string kind = WeaponKind(look);
   json named = json::array({Entry("Hit", HitSound(kind)), Entry("Crit", "Crit"),
                             Entry("Blocked", "Blocked"), Entry("Immune", "Immune")});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@ namespace content {
 // the extra components that have one by their type names (a boss's mechanics), and for the
 // hero the level-up and one sound per spell.
 nlohmann::json CharacterSoundFields(const std::string& tag, const nlohmann::json& look,
-                                    const nlohmann::json& extraComponents);
+                                    const std::vector<nlohmann::json>& extraComponents);
 
 // The InterfaceAudio fields of the game logic: clicks, windows, loot of every quality,
 // coins, no lives and the ad reward.

@@ -2,6 +2,7 @@
 
 #include "content/character_looks.h"
 #include "content/character_sounds.h"
+#include "platform/log.h"
 
 namespace content {
 namespace {
@@ -14,7 +15,7 @@ json Component(const char* type, json fields = json::object()) {
 
 }  // namespace
 
-platform::Template CharacterTemplate(const CharacterSpec& spec) {
+std::optional<platform::Template> CharacterTemplate(const CharacterSpec& spec) {
   json components = json::array({
       Component("CharacterData", spec.stats),
       Component("Animator", CharacterAnimatorFields()),
@@ -58,7 +59,9 @@ platform::Template CharacterTemplate(const CharacterSpec& spec) {
                      {"components", components},
                      {"children", children}};
   std::string error;
-  return *platform::Template::FromJson(data, &error);
+  std::optional<platform::Template> made = platform::Template::FromJson(data, &error);
+  if (!made) platform::Log::Write("The character " + spec.name + " was left out: " + error + ".");
+  return made;
 }
 
 }  // namespace content

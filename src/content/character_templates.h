@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,16 +25,19 @@ struct CharacterSpec {
   float height = 2.0f;
   bool healthBar = true;
   // Further components ({"type", "fields"}) after the character's own, such as a boss's
-  // mechanics, and further children (templates as JSON).
-  nlohmann::json extraComponents = nlohmann::json::array();
-  nlohmann::json extraChildren = nlohmann::json::array();
+  // mechanics, and further children (templates as JSON). Lists rather than JSON arrays:
+  // a braced list of one JSON value is that value itself to one compiler and an array of
+  // it to another, while a braced vector is a vector of its elements to all of them.
+  std::vector<nlohmann::json> extraComponents;
+  std::vector<nlohmann::json> extraChildren;
 };
 
 // A character as template data: CharacterData, AutoAttack, CharacterMovement,
 // CharacterAnimation with its Animator, its sound player and sounds, a dynamic body that
 // collides with the ground (and, for the hero, with the hazards of a boss fight) only, the
 // "GroundCheck" child at the feet, and (for enemies) a health bar; then the spec's extra
-// components and children.
-platform::Template CharacterTemplate(const CharacterSpec& spec);
+// components and children. Null, with the reason logged, when the spec's data does not
+// make a template (an extra component or child of the wrong shape).
+std::optional<platform::Template> CharacterTemplate(const CharacterSpec& spec);
 
 }  // namespace content

@@ -23,7 +23,11 @@ json Marker(const char* name, float x, float y) {
 
 json Templates(const std::vector<CharacterSpec>& specs) {
   json list = json::array();
-  for (const CharacterSpec& spec : specs) list.push_back(CharacterTemplate(spec).ToJson());
+  for (const CharacterSpec& spec : specs) {
+    if (const std::optional<platform::Template> made = CharacterTemplate(spec)) {
+      list.push_back(made->ToJson());
+    }
+  }
   return list;
 }
 

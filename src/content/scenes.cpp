@@ -98,7 +98,9 @@ void BuildGameLogic(Scene& scene) {
 }
 
 void BuildHero(Scene& scene) {
-  scene.Instantiate(CharacterTemplate(HeroSpec()), kHeroStart);
+  if (const std::optional<platform::Template> hero = CharacterTemplate(HeroSpec())) {
+    scene.Instantiate(*hero, kHeroStart);
+  }
 }
 
 // The floating number over a character: warm white for physical hits, blue for magic,

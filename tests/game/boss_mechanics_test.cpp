@@ -32,7 +32,8 @@ class BossFightTest : public testing_support::FightScene {
  protected:
   // Starts a new game against a boss with these mechanics and extra stats; returns once
   // it has spawned and started (game time 3.1 s).
-  CharacterData& Fight(json mechanics, json stats = json::object(), const char* look = "Boss") {
+  CharacterData& Fight(std::vector<json> mechanics, json stats = json::object(),
+                       const char* look = "Boss") {
     json base = {{"baseHp", 1e6},         {"baseDamage", 0.01},     {"baseAttackSpeed", 3},
                  {"baseBlockChance", -1}, {"hpLevelMultiplier", 0}, {"damageLevelMultiplier", 0}};
     base.update(stats);
@@ -129,7 +130,7 @@ TEST_F(BossFightTest, SwitchingArmourStartsWithTheMagicResistOneAndChangesTheLoo
 }
 
 TEST_F(BossFightTest, AFloorBurnsAShareOfTheHerosHitPointsOnceWhateverItTouches) {
-  Fight(json::array());
+  Fight({});
   PlainHero();
   platform::Log::BeginCapture();
   platform::Template floorTemplate =
@@ -169,7 +170,7 @@ TEST_F(BossFightTest, FloorsComeFromTheRightWithTheBossesDamageAndGoWhenItDies) 
 }
 
 TEST_F(BossFightTest, AJumpInTimeClearsAFloorAndStandingStillDoesNot) {
-  Fight(json::array());
+  Fight({});
   platform::Template floorTemplate =
       *platform::Template::FromJson(content::FireFloorTemplate(), nullptr);
   struct Case {
@@ -219,11 +220,11 @@ TEST_F(BossFightTest, TheJumpShowsOnlyForFloorsAndTheKeysJumpToo) {
 TEST_F(BossFightTest, AMinionTurnsTheHerosBladeAtOnceAndItsDeathStartsNoWave) {
   content::CharacterSpec runt = content::GoblinRunt();
   runt.stats["baseHp"] = 1e5;  // outlasts the hero's blows
-  CharacterData& boss = Fight(
-      {Mechanic("MinionSpawner", {{"firstTime", 4},
-                                  {"timeBetween", 100},
-                                  {"spawnPosition", {8, -1.5f, 0}},
-                                  {"minionTemplate", content::CharacterTemplate(runt).ToJson()}})});
+  CharacterData& boss = Fight({Mechanic(
+      "MinionSpawner", {{"firstTime", 4},
+                        {"timeBetween", 100},
+                        {"spawnPosition", {8, -1.5f, 0}},
+                        {"minionTemplate", content::CharacterTemplate(runt)->ToJson()}})});
   const AutoAttack& attack = *game::Locator::GetPlayer()->GetComponent<AutoAttack>();
   Advance(3.8);
   EXPECT_EQ(attack.target.Get(), &boss);
@@ -245,12 +246,12 @@ TEST_F(BossFightTest, AMinionTurnsTheHerosBladeAtOnceAndItsDeathStartsNoWave) {
 }
 
 TEST_F(BossFightTest, ARetryAfterDyingAmongMinionsLeavesNoEnemyBehind) {
-  Fight(
-      {Mechanic("MinionSpawner",
-                {{"firstTime", 0.5f},
-                 {"timeBetween", 0.5f},
-                 {"spawnPosition", {8, -1.5f, 0}},
-                 {"minionTemplate", content::CharacterTemplate(content::GoblinRunt()).ToJson()}})});
+  Fight({Mechanic(
+      "MinionSpawner",
+      {{"firstTime", 0.5f},
+       {"timeBetween", 0.5f},
+       {"spawnPosition", {8, -1.5f, 0}},
+       {"minionTemplate", content::CharacterTemplate(content::GoblinRunt())->ToJson()}})});
   Advance(1.2);
   ASSERT_GE(game::Locator::GetEnemies().size(), 3u);
   Hero().TakeDamage(1e7f, false, 1, 0, game::Locator::GetEnemy());

@@ -10,6 +10,7 @@
 #include "items/ui_item_database.h"
 #include "persistence/database_representation.h"
 #include "persistence/load_ranges.h"
+#include "persistence/rank_up_commit.h"
 #include "persistence/sale_commit.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -76,8 +77,8 @@ bool DatabaseStorage::Save() {
   // The file never gets ahead of the preferences written before it (gold, level).
   platform::Preferences::CommitHeldWrites();
   if (!platform::WriteFileAtomic(path, representation.ToJson())) return false;
-  // The file now holds the table without whatever a sale had taken out of it.
-  if (platform::Preferences::HasKey(PENDING_SALE)) platform::Preferences::DeleteKey(PENDING_SALE);
+  // The file now holds the tables as every sale and rank-up left them.
+  ClearPendingChanges();
   return true;
 }
 
@@ -86,6 +87,7 @@ void DatabaseStorage::Load() {
   std::optional<DatabaseRepresentation> representation = Read();
   if (!representation) return;
   const bool finishSale = FinishCutSale(representation->items);
+  const bool finishRankUp = FinishCutRankUp(representation->spells);
   for (const std::shared_ptr<spells::UISpellInfo>& spell : representation->spells) {
     Prepare(spell);
     KeepInRange(*spell);
@@ -101,7 +103,7 @@ void DatabaseStorage::Load() {
   } else {
     Log::Write("There is no spell table to load the saved spells into.");
   }
-  if (finishSale) Save();
+  if (finishSale || finishRankUp) Save();
 }
 
 std::optional<DatabaseRepresentation> DatabaseStorage::Read() {

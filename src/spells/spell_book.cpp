@@ -6,6 +6,7 @@
 #include "game/calculation_util.h"
 #include "game/locator.h"
 #include "items/equipment_util.h"
+#include "persistence/rank_up_commit.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/widgets/button.h"
@@ -106,10 +107,16 @@ void SpellLogic::RankUpSpell(const SpellSlot& spellSlot) {
   if (shown == nullptr || table == nullptr) return;
   platform::Log::Write("User wanted to rank up this spell : " + shown->Name);
   const double cost = RankUpCost(*shown);
-  if (combat::CharacterData* hero = game::Locator::GetPlayerCharacterData()) {
-    hero->RemoveGold(cost);
+  combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
+  const std::shared_ptr<UISpellInfo> spell = table->GetByID(shown->ID);
+  if (hero == nullptr || spell == nullptr) return;
+  // The button of a rank the hero cannot pay for is off; a press that reaches here anyway
+  // (a window not yet redrawn after a purchase) buys nothing.
+  if (!hero->CanAfford(cost)) {
+    platform::Log::Write("The rank-up of " + spell->Name + " costs more gold than the hero has.");
+    return;
   }
-  if (const std::shared_ptr<UISpellInfo> spell = table->GetByID(shown->ID)) spell->Rank += 1;
+  persistence::RankUpSpell(*hero, *spell, cost);
   UpdateSpellBookSlots();
 }
 

@@ -49,10 +49,13 @@ void LifeLogic::LiveTimeTick() {
   }
   // A period below one second (bad scene data) counts as one, so the division holds.
   const std::int64_t period = std::max(timeForNewLife, 1);
-  if (Now() < last + period) return;
+  if (last != 0 && Now() < last + period) return;
   combat::CharacterData* hero = Hero();
   if (hero == nullptr) return;  // nobody to give a life to; the next tick looks again
-  const std::int64_t due = (Now() - GetLastTimeLifeWasAdded()) / period;
+  // No grant was ever stored (a fresh install, or a store that lost the key): the pool
+  // fills and the period starts now. The periods since 1970 count no lives.
+  const std::int64_t due =
+      last == 0 ? std::max(kMaxLives - hero->lives, 0) : (Now() - last) / period;
   const int count = static_cast<int>(std::min<std::int64_t>(due, kMaxLives));
   platform::Log::Write("User will be given " + std::to_string(due) + " lives.");
   GiveLife(count);

@@ -27,9 +27,10 @@ class LifeLogic : public platform::Component {
   // The repeating "LiveTimeTick": first after 1 s, then every second of game time.
   void Start() override;
 
-  // Refreshes the countdown and grants the lives that are due. A stored time no grant
-  // can have written (after now, negative, not an integer) grants nothing and is reset
-  // to now.
+  // Refreshes the countdown and grants the lives that are due. Without a stored grant
+  // (a fresh install) the pool fills to kMaxLives and the period starts. A stored time no
+  // grant can have written (after now, negative, not an integer) grants nothing and is
+  // reset to now.
   void LiveTimeTick();
   // The minutes and seconds to the next life as "{0:D2}:{1:D2}"; hours are not shown.
   std::string getStringRepresentationFromSeconds() const;

@@ -68,6 +68,8 @@ TEST_F(LifeLogicTest, TheFirstTickOfAFreshInstallFillsThePoolAndStartsThePeriod)
   EXPECT_EQ(Hero().lives, 10);
   EXPECT_NEAR(Preferences::GetInt("SaveSlot_1_last_time_life_added"), kNow + 1, 1);
   EXPECT_TRUE(Log::Contains("Enough time has passed, extra life is given! User now has 10 lives"));
+  // The lives that fill the pool, not the periods since 1970.
+  EXPECT_TRUE(Log::Contains("User will be given 7 lives."));
   Log::EndCapture();
   const std::int64_t started = Lives().GetLastTimeLifeWasAdded();
   Advance(2);

@@ -5,6 +5,7 @@
 #include "app/frame_pacer.h"
 #include "app/frame_stats.h"
 #include "app/run_limits.h"
+#include "frontend/canvas.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 #include "platform/preferences.h"
@@ -42,6 +43,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
     // A minimised window draws nothing; the loop then sleeps out its frames.
     const bool drawn = window.shown();
     if (drawn) {
+      frontend::ClearBars(window.renderer());
       renderer.Draw(runtime.scene(), window.input());
       frontend::TakeRequestedPictures(runtime.scene());
       times.draw = MillisecondsSince(mark);

@@ -16,6 +16,7 @@
 #include "content/sound_library.h"
 #include "content/spell_ui.h"
 #include "content/town_ui.h"
+#include "content/ui_scale_groups.h"
 #include "content/widget_builders.h"
 #include "content/widget_components.h"
 #include "game/asset_bundle_reference_handler.h"
@@ -171,9 +172,9 @@ void BuildUi(Scene& scene) {
 void RegisterScenes(platform::Runtime& runtime) {
   RegisterComponents();
   runtime.RegisterScene(kLoadingScene, {BuildLoadingScreen});
-  runtime.RegisterScene(
-      kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfieldLoader, BuildUi,
-                   BuildInventoryUi, BuildGameMenuUi, BuildTownUi, BuildDeveloperUi, BuildBossUi});
+  runtime.RegisterScene(kGameScene, {BuildCamera, BuildGameLogic, BuildHero, BuildPlayfieldLoader,
+                                     BuildUi, BuildInventoryUi, BuildGameMenuUi, BuildTownUi,
+                                     BuildDeveloperUi, BuildBossUi, BuildUiScaleGroups});
 }
 
 }  // namespace content

@@ -39,10 +39,10 @@ platform::Button& SmallButton(platform::Scene& scene, GameObject& parent, const 
   return button;
 }
 
-// "Music volume   [-]  80 %  [+]"
-platform::Label* VolumeRow(platform::Scene& scene, GameObject& window, int row, const char* name,
-                           const char* caption, ui::GameSettings& settings,
-                           void (ui::GameSettings::*change)(int)) {
+// "Music volume   [-]  80 %  [+]", and the same for the interface size
+platform::Label* StepperRow(platform::Scene& scene, GameObject& window, int row, const char* name,
+                            const char* caption, ui::GameSettings& settings,
+                            void (ui::GameSettings::*change)(int)) {
   const float y = kTop + static_cast<float>(row) * kRowStep;
   const std::string base = name;
   Caption(scene, window, (base + "Caption").c_str(), {kLeft, y, 200, 48}, caption);
@@ -125,16 +125,18 @@ platform::Window& BuildSettingsWindow(platform::Scene& scene, GameObject& logic)
            platform::TextAlign::kCenter, true)
       .layer = kLayer + 1;
   auto& settings = logic.AddComponent<ui::GameSettings>();
-  settings.musicVolumeText = VolumeRow(scene, object, 0, "MusicVolume", "Music volume", settings,
-                                       &ui::GameSettings::ChangeMusicVolume);
-  settings.effectsVolumeText = VolumeRow(scene, object, 1, "EffectsVolume", "Effects volume",
-                                         settings, &ui::GameSettings::ChangeEffectsVolume);
+  settings.musicVolumeText = StepperRow(scene, object, 0, "MusicVolume", "Music volume", settings,
+                                        &ui::GameSettings::ChangeMusicVolume);
+  settings.effectsVolumeText = StepperRow(scene, object, 1, "EffectsVolume", "Effects volume",
+                                          settings, &ui::GameSettings::ChangeEffectsVolume);
   settings.fullscreenText = SwitchRow(scene, object, 2, "Fullscreen", "Fullscreen", settings,
                                       &ui::GameSettings::ToggleFullscreen);
   settings.qualityMarksText = SwitchRow(scene, object, 3, "QualityLetters", "Quality letters",
                                         settings, &ui::GameSettings::ToggleQualityMarks);
   settings.hoverTooltipsText = SwitchRow(scene, object, 4, "HoverTooltips", "Tooltips on hover",
                                          settings, &ui::GameSettings::ToggleHoverTooltips);
+  settings.uiScaleText = StepperRow(scene, object, 5, "UiScale", "Interface size", settings,
+                                    &ui::GameSettings::ChangeUiScale);
   auto* bindings = logic.GetComponent<ui::KeyBindings>();
   if (bindings == nullptr) bindings = &logic.AddComponent<ui::KeyBindings>();
   BuildKeyRows(scene, object, *bindings);

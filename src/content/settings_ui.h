@@ -6,7 +6,8 @@
 namespace content {
 
 // The settings window, opened from the game menu and drawn over it: volumes,
-// fullscreen, quality letters, item tooltips on hover, and the keys of the actions.
+// fullscreen, quality letters, item tooltips on hover, the interface size, and the keys of
+// the actions.
 platform::Window& BuildSettingsWindow(platform::Scene& scene, platform::GameObject& logic);
 
 }  // namespace content

@@ -11,6 +11,18 @@ namespace frontend {
 inline constexpr int kCanvasWidth = static_cast<int>(platform::kCanvasWidth);
 inline constexpr int kCanvasHeight = static_cast<int>(platform::kCanvasHeight);
 
+// Shows the canvas on a window's renderer at the largest size the window holds with one
+// factor for both axes, centred, the rest of the window left as bars: a phone's
+// 2400 × 1080 screen shows it at 1920 × 1080 between bars of 240 pixels. SDL then gives
+// mouse positions on the canvas (SDL_RenderWindowToLogical maps fingers likewise), so
+// hit tests meet the widgets where they are drawn.
+void ShowCanvasOn(SDL_Renderer* renderer);
+
+// Paints the bars beside a canvas shown by ShowCanvasOn black for a new frame; nothing
+// when the canvas fills the window (frames cover the canvas whole, and a needless
+// clear of the window costs a software frame a full pass over its pixels).
+void ClearBars(SDL_Renderer* renderer);
+
 // A canvas-sized software render target in memory: screenshots and tests draw frames
 // into it without a window or a display.
 class OffscreenCanvas {

@@ -1,6 +1,7 @@
 #include "frontend/focus_ring_drawing.h"
 
 #include "frontend/paint.h"
+#include "platform/widgets/ui_scale.h"
 #include "ui/dialog_keys.h"
 #include "ui/gamepad_logic.h"
 
@@ -26,7 +27,7 @@ void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene) {
     focused = gamepad != nullptr ? gamepad->focused() : nullptr;
   }
   if (focused == nullptr || !focused->IsShown()) return;
-  const platform::Rect& r = focused->rect;
+  const platform::Rect r = platform::UiScaling(scene).ScreenRect(*focused);
   OutlineRect(renderer,
               {r.x - kRingGap - kRingPixels, r.y - kRingGap - kRingPixels,
                r.w + 2 * (kRingGap + kRingPixels), r.h + 2 * (kRingGap + kRingPixels)},

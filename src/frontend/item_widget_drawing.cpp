@@ -31,14 +31,14 @@ SDL_FRect Inset(const SDL_FRect& r, float by) {
 
 // The quality's letter on a dark tab in the slot's lower right corner.
 void DrawQualityLetter(SDL_Renderer* renderer, TextPainter& text, const items::UIItemInfo& item,
-                       const SDL_FRect& area) {
-  const SDL_FRect tab{area.x + area.w - kLetterTab - 3, area.y + area.h - kLetterTab - 3,
-                      kLetterTab, kLetterTab};
+                       const SDL_FRect& area, float scale) {
+  const float side = kLetterTab * scale;
+  const SDL_FRect tab{area.x + area.w - side - 3, area.y + area.h - side - 3, side, side};
   FillRect(renderer, tab, kLetterBacking);
   const platform::TextStyle style{items::UIItemQualityColor::GetColor(item.Quality), true};
   text.Draw({platform::TextRun{std::string(1, items::UIItemQualityColor::GetLetter(item.Quality)),
                                style}},
-            kLetterTab - 4, platform::TextAlign::kCenter, tab);
+            side - 4, platform::TextAlign::kCenter, tab);
 }
 
 // The icon framed in the colour of its quality.
@@ -82,13 +82,13 @@ void DrawSlot(SDL_Renderer* renderer, TextPainter& text, const platform::RecordS
     DrawFramedItem(renderer, *item, at.area);
     // Colour alone does not tell every player the quality.
     if (platform::DisplayOptions::Current().qualityMarks) {
-      DrawQualityLetter(renderer, text, *item, at.area);
+      DrawQualityLetter(renderer, text, *item, at.area, at.textScale);
     }
     return;
   }
   const std::string name = EmptySlotName(slot);
   if (!name.empty()) {
-    text.Draw({platform::TextRun{name, platform::TextStyle{kEmptyText}}}, 13,
+    text.Draw({platform::TextRun{name, platform::TextStyle{kEmptyText}}}, 13 * at.textScale,
               platform::TextAlign::kCenter, at.area);
   }
 }
@@ -118,13 +118,16 @@ bool DrawItemWidget(SDL_Renderer* renderer, TextPainter& text, const platform::W
   return true;
 }
 
-void DrawDraggedItem(SDL_Renderer* renderer, const platform::WidgetInput& input) {
+void DrawDraggedItem(SDL_Renderer* renderer, const platform::WidgetInput& input,
+                     const platform::UiScaling& scaling) {
   const auto* slot = dynamic_cast<const platform::RecordSlot*>(input.dragged());
   const auto item = slot != nullptr ? slot->RecordAs<items::UIItemInfo>() : nullptr;
   if (item == nullptr) return;
-  FillRect(renderer, {slot->rect.x, slot->rect.y, slot->rect.w, slot->rect.h}, kDragShade);
+  const platform::Rect from = scaling.ScreenRect(*slot);
+  FillRect(renderer, {from.x, from.y, from.w, from.h}, kDragShade);
   const platform::Vec2 at = input.pointer();
-  const SDL_FRect box{at.x - kDraggedSize / 2, at.y - kDraggedSize / 2, kDraggedSize, kDraggedSize};
+  const float size = kDraggedSize * scaling.ScaleOf(*slot);
+  const SDL_FRect box{at.x - size / 2, at.y - size / 2, size, size};
   FillRect(renderer, box, kSlotFace);
   DrawFramedItem(renderer, *item, box);
 }

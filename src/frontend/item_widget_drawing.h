@@ -4,6 +4,7 @@
 
 #include "frontend/text_painter.h"
 #include "frontend/widget_drawing.h"
+#include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_input.h"
 
@@ -16,6 +17,7 @@ bool DrawItemWidget(SDL_Renderer* renderer, TextPainter& text, const platform::W
                     const WidgetPlacement& placement, bool hovered);
 
 // While an item is dragged: its slot dimmed, and the framed icon under the pointer.
-void DrawDraggedItem(SDL_Renderer* renderer, const platform::WidgetInput& input);
+void DrawDraggedItem(SDL_Renderer* renderer, const platform::WidgetInput& input,
+                     const platform::UiScaling& scaling);
 
 }  // namespace frontend

@@ -19,8 +19,9 @@ void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovere
 
 void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& input) {
   DrawFrame(scene, input.hovered());
-  DrawDraggedSpell(target_, input);
-  DrawDraggedItem(target_, input);
+  const platform::UiScaling scaling(scene);
+  DrawDraggedSpell(target_, input, scaling);
+  DrawDraggedItem(target_, input, scaling);
   EndFrame();
 }
 

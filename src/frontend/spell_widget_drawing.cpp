@@ -124,44 +124,46 @@ RowLook LookOf(const std::string& style) {
   return it != looks.end() ? it->second : RowLook{15, {0.95f, 0.95f, 0.92f, 1}, false};
 }
 
-float RowHeight(const platform::TooltipRow& row) {
+float RowHeight(const platform::TooltipRow& row, float scale) {
   switch (row.kind) {
     case platform::TooltipRowKind::kTitle:
-      return platform::TooltipPanel::kTitleHeight;
+      return platform::TooltipPanel::kTitleHeight * scale;
     case platform::TooltipRowKind::kSpacer:
-      return platform::TooltipPanel::kSpacerHeight;
+      return platform::TooltipPanel::kSpacerHeight * scale;
     default:
       // One line per line break the text carries.
-      return platform::TooltipPanel::kLineHeight *
+      return platform::TooltipPanel::kLineHeight * scale *
              static_cast<float>(1 + std::count(row.left.begin(), row.left.end(), '\n'));
   }
 }
 
 void DrawTooltip(SDL_Renderer* renderer, TextPainter& text, const platform::TooltipPanel& panel,
                  const WidgetPlacement& at) {
-  float height = 2 * platform::TooltipPanel::kPadding;
-  for (const platform::TooltipRow& row : panel.Rows()) height += RowHeight(row);
+  const float scale = at.textScale;
+  float height = 2 * platform::TooltipPanel::kPadding * scale;
+  for (const platform::TooltipRow& row : panel.Rows()) height += RowHeight(row, scale);
   SDL_FRect area = at.area;
   area.h = std::max(area.h, height);
   // Kept on the canvas when its lines need more room than the panel counted.
   area.y = std::min(area.y, static_cast<float>(kCanvasHeight) - area.h);
   FillRect(renderer, area, Faded(kTooltipFace, at.opacity));
   OutlineRect(renderer, area, Faded(kTooltipEdge, at.opacity), 2);
-  const float pad = platform::TooltipPanel::kPadding;
+  const float pad = platform::TooltipPanel::kPadding * scale;
   float y = area.y + pad;
   for (const platform::TooltipRow& row : panel.Rows()) {
-    const float h = RowHeight(row);
+    const float h = RowHeight(row, scale);
     const SDL_FRect box{area.x + pad, y, area.w - 2 * pad, h};
     if (row.kind == platform::TooltipRowKind::kTitle) {
-      Write(text, row.left, 20, {1, 1, 1, 1}, true, platform::TextAlign::kLeft, box, at.opacity);
+      Write(text, row.left, 20 * scale, {1, 1, 1, 1}, true, platform::TextAlign::kLeft, box,
+            at.opacity);
     } else if (row.kind != platform::TooltipRowKind::kSpacer) {
       const RowLook left = LookOf(row.leftStyle);
-      Write(text, row.left, left.size, left.color, left.bold, platform::TextAlign::kLeft, box,
-            at.opacity);
+      Write(text, row.left, left.size * scale, left.color, left.bold, platform::TextAlign::kLeft,
+            box, at.opacity);
       if (!row.right.empty()) {
         const RowLook right = LookOf(row.rightStyle);
-        Write(text, row.right, right.size, right.color, right.bold, platform::TextAlign::kRight,
-              box, at.opacity);
+        Write(text, row.right, right.size * scale, right.color, right.bold,
+              platform::TextAlign::kRight, box, at.opacity);
       }
     }
     y += h;
@@ -192,14 +194,15 @@ bool DrawSpellWidget(SDL_Renderer* renderer, TextPainter& text, const platform::
   return true;
 }
 
-void DrawDraggedSpell(SDL_Renderer* renderer, const platform::WidgetInput& input) {
+void DrawDraggedSpell(SDL_Renderer* renderer, const platform::WidgetInput& input,
+                      const platform::UiScaling& scaling) {
   const auto* slot = dynamic_cast<const platform::SpellSlot*>(input.dragged());
   if (slot == nullptr) return;
   const std::shared_ptr<platform::SpellRecord> spell = slot->GetSpellInfo();
   if (spell == nullptr) return;
   const platform::Vec2 at = input.pointer();
-  const SDL_FRect square{at.x - kDraggedSize / 2, at.y - kDraggedSize / 2, kDraggedSize,
-                         kDraggedSize};
+  const float size = kDraggedSize * scaling.ScaleOf(*slot);
+  const SDL_FRect square{at.x - size / 2, at.y - size / 2, size, size};
   DrawSpellIcon(renderer, spell->RecordIcon(), square, 0.85f);
   OutlineRect(renderer, square, kSlotEdgeHovered, 2);
 }

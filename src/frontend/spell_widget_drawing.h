@@ -4,6 +4,7 @@
 
 #include "frontend/text_painter.h"
 #include "frontend/widget_drawing.h"
+#include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_input.h"
 
@@ -17,6 +18,7 @@ bool DrawSpellWidget(SDL_Renderer* renderer, TextPainter& text, const platform::
                      const WidgetPlacement& placement, bool hovered);
 
 // The icon of the spell slot being dragged, under the pointer; nothing without a drag.
-void DrawDraggedSpell(SDL_Renderer* renderer, const platform::WidgetInput& input);
+void DrawDraggedSpell(SDL_Renderer* renderer, const platform::WidgetInput& input,
+                      const platform::UiScaling& scaling);
 
 }  // namespace frontend

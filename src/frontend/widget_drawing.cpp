@@ -15,6 +15,7 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget_input.h"
 #include "platform/widgets/window.h"
 #include "platform/widgets/world_space.h"
@@ -85,7 +86,7 @@ void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Butto
   FillRect(renderer, at.area, Faded(face, at.opacity));
   OutlineRect(renderer, at.area, Faded(Shade(face, kEdgeShade), at.opacity), 2);
   const platform::TextStyle style{button.interactable ? kCaption : kCaptionDisabled};
-  const float size = std::min(kMaxCaptionSize, at.area.h * kCaptionHeightShare);
+  const float size = std::min(kMaxCaptionSize * at.textScale, at.area.h * kCaptionHeightShare);
   DrawText(text, platform::ParseRichText(button.caption, style), size, platform::TextAlign::kCenter,
            at);
 }
@@ -109,8 +110,8 @@ void DrawInputField(SDL_Renderer* renderer, TextPainter& text, const platform::I
   const platform::TextStyle style{empty && !focused ? kPlaceholder : kCaption};
   platform::TextRun run{shown, style};
   WidgetPlacement inside = at;
-  inside.area.x += kFieldPadding;
-  inside.area.w -= 2 * kFieldPadding;
+  inside.area.x += kFieldPadding * at.textScale;
+  inside.area.w -= 2 * kFieldPadding * at.textScale;
   DrawText(text, {run}, field.fontSize * at.textScale, platform::TextAlign::kLeft, inside);
 }
 
@@ -145,11 +146,14 @@ void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPaint
                  const platform::Widget* hovered) {
   const std::vector<platform::Widget*> widgets = platform::ShownWidgets(scene);
   const platform::Widget* modal = platform::ModalOf(widgets);
+  const platform::UiScaling scaling(scene);
   for (const platform::Widget* widget : widgets) {
     if (widget == modal) FillRect(renderer, {0, 0, kCanvasWidth, kCanvasHeight}, kModalBackdrop);
     if (platform::WorldSpace::Of(*widget) != nullptr) continue;
-    const platform::Rect& r = widget->rect;
-    DrawWidget(renderer, text, *widget, {.area = {r.x, r.y, r.w, r.h}}, widget == hovered);
+    const platform::ScaleFrame& frame = scaling.FrameOf(*widget);
+    const platform::Rect r = frame.Apply(widget->rect);
+    DrawWidget(renderer, text, *widget, {.area = {r.x, r.y, r.w, r.h}, .textScale = frame.scale},
+               widget == hovered);
   }
 }
 

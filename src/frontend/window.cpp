@@ -90,7 +90,7 @@ std::unique_ptr<Window> Window::Open(RendererKind kind, std::string& failure) {
   if (SDL_GetRendererInfo(window->renderer_, &info) != 0) info.flags = 0;
   window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   window->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_RenderSetLogicalSize(window->renderer_, kCanvasWidth, kCanvasHeight);
+  ShowCanvasOn(window->renderer_);
   // Fingers are handled as fingers, not again as the mouse SDL would make of them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   window->gamepads_ = std::make_unique<Gamepads>();

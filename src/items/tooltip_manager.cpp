@@ -11,6 +11,7 @@
 #include "items/ui_item_slot.h"
 #include "platform/log.h"
 #include "platform/widgets/modal_box.h"
+#include "platform/widgets/ui_scale.h"
 #include "ui/number_text.h"
 
 namespace items {
@@ -130,7 +131,8 @@ void TooltipManager::SellItem() {
     return;
   }
   const platform::Handle<TooltipManager> self(this);
-  const platform::Rect anchor = window ? window->rect : platform::Rect{};
+  const platform::Rect anchor =
+      window ? platform::UiScaling(scene()).ScreenRect(*window) : platform::Rect{};
   box->Open(anchor, UIItemSlot::SaleQuestion(*item),
             "You are wearing it. You wont be able to reverse this operation.", "SELL",
             [self, item] {

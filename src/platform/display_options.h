@@ -10,6 +10,8 @@ struct DisplayOptions {
   bool qualityMarks = false;
   // Item slots show their tooltip, compared with what is worn, under the pointer.
   bool hoverTooltips = true;
+  // The size of windows, menus and dialogs, 0.75 … 1.5 of their laid-out size (UiScaling).
+  float uiScale = 1;
 
   // The options of the process; tests reset them with Current() = {}.
   static DisplayOptions& Current();

@@ -38,11 +38,16 @@ int GameSettings::Volume(const char* key) {
   return std::clamp(Preferences::GetInt(key, UIHandler::kDefaultVolume), 0, 100);
 }
 
+int GameSettings::UiScalePercent() {
+  return std::clamp(Preferences::GetInt(UI_SCALE, 100), kMinUiScale, kMaxUiScale);
+}
+
 void GameSettings::Awake() {
   platform::DisplayOptions& options = platform::DisplayOptions::Current();
   options.fullscreen = Flag(FULLSCREEN, false);
   options.qualityMarks = Flag(QUALITY_MARKS, false);
   options.hoverTooltips = Flag(HOVER_TOOLTIPS, true);
+  options.uiScale = static_cast<float>(UiScalePercent()) / 100;
 }
 
 void GameSettings::ChangeMusicVolume(int steps) {
@@ -52,6 +57,13 @@ void GameSettings::ChangeMusicVolume(int steps) {
 
 void GameSettings::ChangeEffectsVolume(int steps) {
   ChangeVolume(UIHandler::SFX_VOLUME, steps);
+  Refresh();
+}
+
+void GameSettings::ChangeUiScale(int steps) {
+  const int percent = std::clamp(UiScalePercent() + steps * kUiScaleStep, kMinUiScale, kMaxUiScale);
+  Preferences::SetInt(UI_SCALE, percent);
+  platform::DisplayOptions::Current().uiScale = static_cast<float>(percent) / 100;
   Refresh();
 }
 
@@ -81,6 +93,7 @@ void GameSettings::Refresh() {
   Show(fullscreenText, OnOff(options.fullscreen));
   Show(qualityMarksText, OnOff(options.qualityMarks));
   Show(hoverTooltipsText, OnOff(options.hoverTooltips));
+  Show(uiScaleText, std::to_string(UiScalePercent()) + " %");
 }
 
 }  // namespace ui

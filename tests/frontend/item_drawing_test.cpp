@@ -77,7 +77,7 @@ TEST_F(ItemDrawingTest, TheBagShowsFramedIconsADraggedItemAndTheItemWindow) {
   ASSERT_EQ(input.dragged(), &second);
   game::Locator::GetTooltip()->ShowItem(helm);
   renderer.Draw(runtime.scene());
-  DrawDraggedItem(canvas.renderer(), input);
+  DrawDraggedItem(canvas.renderer(), input, platform::UiScaling(runtime.scene()));
 
   const Rgb epic = ToRgb(items::UIItemQualityColor::GetColor(items::UIItemQuality::Epic));
   const Rgb legendary = ToRgb(items::UIItemQualityColor::GetColor(items::UIItemQuality::Legendary));

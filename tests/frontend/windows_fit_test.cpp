@@ -1,16 +1,28 @@
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL_image.h>
 
 #include "frontend/canvas_fixture.h"
 #include "frontend/fonts.h"
 #include "frontend/screenshot.h"
 #include "frontend/text_layout.h"
 #include "game/fight_scene.h"
+#include "items/inventory.h"
+#include "items/ui_item_info.h"
+#include "items/ui_item_slot.h"
 #include "platform/display_options.h"
 #include "platform/files.h"
+#include "platform/widgets/modal_box.h"
+#include "platform/widgets/spell_slot.h"
+#include "platform/widgets/tooltip_panel.h"
+#include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget_input.h"
+#include "spells/ui_spell_info.h"
+#include "ui/game_settings.h"
 #include "ui/npc.h"
 
 namespace frontend {
@@ -33,11 +45,14 @@ class WindowsFit : public testing_support::FightScene {
   }
 
   // Names of shown widgets that leave the canvas, and of labels and buttons whose text,
-  // laid out as the frontend lays it out, is wider or taller than their rectangle.
+  // laid out as the frontend lays it out, is wider or taller than their rectangle, each
+  // where the interface scale puts it.
   std::vector<std::string> Misfits() {
     std::vector<std::string> misfits;
+    const platform::UiScaling scaling(runtime.scene());
     for (const platform::Widget* widget : platform::ShownWidgets(runtime.scene())) {
-      const platform::Rect& r = widget->rect;
+      const platform::Rect r = scaling.ScreenRect(*widget);
+      const float scale = scaling.ScaleOf(*widget);
       const std::string name = widget->gameObject().name();
       if (r.x < 0 || r.y < 0 || r.x + r.w > 1280 || r.y + r.h > 720) {
         misfits.push_back(name + " is off the screen");
@@ -46,12 +61,13 @@ class WindowsFit : public testing_support::FightScene {
       float size = 0;
       if (const auto* label = dynamic_cast<const platform::Label*>(widget)) {
         runs = label->Runs();
-        size = label->fontSize;
+        size = label->fontSize * scale;
       } else if (const auto* button = dynamic_cast<const platform::Button*>(widget)) {
         runs = platform::ParseRichText(button->caption, {});
-        size = std::min(26.0f, r.h / 2);
+        size = std::min(26 * scale, r.h / 2);
       }
       if (runs.empty()) continue;
+      for (platform::TextRun& run : runs) run.style.size *= scale;
       int width = 0;
       int height = 0;
       for (const TextLine& line : LayOutText(runs, size, static_cast<int>(r.w), fonts)) {
@@ -124,6 +140,203 @@ TEST_F(WindowsFit, QualityLettersMarkTheBagSlots) {
   renderer.Draw(runtime.scene());
   EXPECT_LT(CountPixels(canvas.surface(), tab, [](Rgb c) { return c.r + c.g + c.b < 60; }), dark);
 }
+
+// A screen the canvas is shown on, as the window shows it (ShowCanvasOn).
+struct ScreenCase {
+  int percent;
+  int width;
+  int height;
+};
+
+// Every window at an interface scale, on a window of a desktop's or a phone's size.
+class ScaledWindowsFit : public WindowsFit, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    WindowsFit::SetUp();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("scaled", 0, 0, GetParam().width, GetParam().height, 0);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    screen_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(screen_, nullptr) << SDL_GetError();
+    ShowCanvasOn(screen_);
+    Settings().ChangeUiScale((GetParam().percent - 100) / ui::GameSettings::kUiScaleStep);
+    ASSERT_FLOAT_EQ(platform::DisplayOptions::Current().uiScale,
+                    static_cast<float>(GetParam().percent) / 100);
+  }
+  void TearDown() override {
+    if (screen_ != nullptr) SDL_DestroyRenderer(screen_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    WindowsFit::TearDown();
+  }
+
+  ui::GameSettings& Settings() {
+    return *runtime.scene().FindWithTag("GameLogic")->GetComponent<ui::GameSettings>();
+  }
+  std::string Tag() const {
+    return std::to_string(GetParam().percent) + "-" + std::to_string(GetParam().width) + "x" +
+           std::to_string(GetParam().height);
+  }
+  platform::GameObject* Named(const std::string& name) {
+    for (GameObject* object : runtime.scene().Objects()) {
+      if (object->name() == name) return object;
+    }
+    return nullptr;
+  }
+  SDL_FPoint OnWindow(float x, float y) const {
+    int wx = 0;
+    int wy = 0;
+    SDL_RenderLogicalToWindow(screen_, x, y, &wx, &wy);
+    return {static_cast<float>(wx), static_cast<float>(wy)};
+  }
+
+  // Presses a widget where it is on the window, as a finger or the mouse would: the
+  // window point goes back to the canvas the way SDL maps events, then to the widgets.
+  void PressOnScreen(const platform::Widget& widget) {
+    const platform::Rect r = platform::UiScaling(runtime.scene()).ScreenRect(widget);
+    const SDL_FPoint at = OnWindow(r.x + r.w / 2, r.y + r.h / 2);
+    float x = 0;
+    float y = 0;
+    SDL_RenderWindowToLogical(screen_, static_cast<int>(at.x), static_cast<int>(at.y), &x, &y);
+    ASSERT_EQ(platform::WidgetInput::HitTest(runtime.scene(), x, y), &widget)
+        << widget.gameObject().name() << " is not under its own middle";
+    input_.PointerPressed(runtime.scene(), x, y);
+    input_.PointerReleased(runtime.scene(), x, y);
+  }
+  void PressOnScreen(const char* name) {
+    GameObject* object = runtime.scene().FindByName(name);
+    ASSERT_NE(object, nullptr) << name;
+    PressOnScreen(*object->GetComponent<platform::Widget>());
+  }
+
+  // The frame checked: every widget on the canvas and its text inside it, every window
+  // scaled with the interface (those covering the whole canvas aside), and the canvas
+  // inside the window; a picture of the window kept beside the test's data.
+  void ExpectOnScreen(const std::string& what) {
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(Misfits(), std::vector<std::string>{}) << what << " at " << Tag();
+    for (const platform::Widget* widget : platform::ShownWidgets(runtime.scene())) {
+      const auto* window = dynamic_cast<const platform::Window*>(widget);
+      if (window == nullptr || window->rect.w >= 1280) continue;
+      EXPECT_NE(platform::UiScaling::GroupOf(window->gameObject()), nullptr)
+          << window->gameObject().name() << " does not scale with the interface";
+    }
+    // The canvas as large as the window holds it, centred between bars.
+    const float fit = std::min(static_cast<float>(GetParam().width) / 1280,
+                               static_cast<float>(GetParam().height) / 720);
+    const SDL_FPoint topLeft = OnWindow(0, 0);
+    const SDL_FPoint bottomRight = OnWindow(1280, 720);
+    EXPECT_NEAR(topLeft.x, (static_cast<float>(GetParam().width) - 1280 * fit) / 2, 1);
+    EXPECT_NEAR(topLeft.y, (static_cast<float>(GetParam().height) - 720 * fit) / 2, 1);
+    EXPECT_LE(bottomRight.x, GetParam().width);
+    EXPECT_LE(bottomRight.y, GetParam().height);
+    Renderer onScreen(screen_);
+    SDL_SetRenderDrawColor(screen_, 255, 255, 255, 255);
+    SDL_RenderClear(screen_);
+    ClearBars(screen_);
+    onScreen.Draw(runtime.scene());
+    SDL_RenderPresent(screen_);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (topLeft.x >= 1) {
+      EXPECT_TRUE(Near(PixelAt(shown, 0, 0), {0, 0, 0})) << "a bar is black";
+    }
+    const std::filesystem::path file =
+        platform::DataDirectory::Get() / (what + "-" + Tag() + ".png");
+    EXPECT_EQ(IMG_SavePNG(shown, file.c_str()), 0) << IMG_GetError();
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* screen_ = nullptr;
+  platform::WidgetInput input_;
+};
+
+TEST_P(ScaledWindowsFit, EveryWindowStaysOnScreenAndAnswersWhereItIsDrawn) {
+  Advance(2);  // the elder speaks over the start menu
+  GameObject* dialog = runtime.scene().FindByName("GreetingDialog");
+  ASSERT_NE(dialog, nullptr);
+  for (int page = 0; page < 4; ++page) {
+    ExpectOnScreen("greeting-" + std::to_string(page));
+    PressOnScreen(*dialog->Find("NextButton")->GetComponent<platform::Button>());
+  }
+  PressOnScreen("NewGameButton");
+  Advance(3.1);
+
+  auto helm = std::make_shared<items::UIItemInfo>();
+  helm->ItemType = static_cast<int>(items::UIEquipmentType::Head);
+  helm->EquipType = items::UIEquipmentType::Head;
+  helm->Name = "Helm of the Northern Watch";
+  helm->Armor = 7;
+  game::Locator::GetInventory()->AddItemToLoot(helm);
+  PressOnScreen("CharacterButton");
+  ASSERT_TRUE(Hud().inventoryUIWindow->IsVisible());
+  const platform::Rect bagSlot = platform::UiScaling(runtime.scene())
+                                     .ScreenRect(*game::Locator::GetInventory()->inventorySlots[0]);
+  input_.PointerMoved(runtime.scene(), bagSlot.x + 4, bagSlot.y + 4);
+  ASSERT_NE(platform::TooltipPanel::Find(runtime.scene()), nullptr);
+  ASSERT_TRUE(platform::TooltipPanel::Find(runtime.scene())->IsOpen()) << "hovering the helm";
+  ExpectOnScreen("bag-and-sheet");
+  GameObject* sword = runtime.scene().FindByName("MainHandSlot");
+  ASSERT_NE(sword, nullptr);
+  PressOnScreen(*sword->GetComponent<platform::Widget>());
+  ASSERT_TRUE(game::Locator::GetTooltip()->window->IsVisible());
+  ExpectOnScreen("item-window");
+  PressOnScreen("SellButton");
+  ASSERT_TRUE(platform::ModalBox::Find(runtime.scene())->IsVisible()) << "selling a worn item asks";
+  ExpectOnScreen("sell-question");
+  PressOnScreen("CancelButton");
+  game::Locator::GetTooltip()->HideToolTip();
+  PressOnScreen("CharacterButton");
+
+  PressOnScreen("SpellBookButton");
+  ASSERT_TRUE(Hud().spellBookUIWindow->IsVisible());
+  ExpectOnScreen("spell-book");
+  // The rows are made when the book opens; their slots answer where they are drawn.
+  GameObject* row = runtime.scene().FindByName("SpellBookRow");
+  ASSERT_NE(row, nullptr);
+  const platform::Widget& bookSlot = *row->Find("Slot")->GetComponent<platform::Widget>();
+  const platform::Rect slotRect = platform::UiScaling(runtime.scene()).ScreenRect(bookSlot);
+  EXPECT_EQ(platform::WidgetInput::HitTest(runtime.scene(), slotRect.x + slotRect.w / 2,
+                                           slotRect.y + slotRect.h / 2),
+            &bookSlot);
+  PressOnScreen(
+      *Hud().spellBookUIWindow->gameObject().Find("CloseButton")->GetComponent<platform::Button>());
+
+  const auto spell = std::dynamic_pointer_cast<spells::UISpellInfo>(
+      platform::SpellSlot::GetSlotsWithId(2).at(0)->GetSpellInfo());
+  ASSERT_NE(spell, nullptr);
+  game::Locator::GetSpellTooltip()->ShowSpell(spell);
+  ExpectOnScreen("new-spell");
+  game::Locator::GetSpellTooltip()->HideToolTip();
+  Hud().tutorialSpellUIWindow->Show();
+  ExpectOnScreen("first-spell");
+  Hud().tutorialSpellUIWindow->Hide();
+
+  PressOnScreen("MenuButton");
+  ASSERT_TRUE(Hud().gameMenuUIWindow->IsVisible());
+  ExpectOnScreen("game-menu");
+  PressOnScreen("SettingsButton");
+  ExpectOnScreen("settings");
+  PressOnScreen(*Named("SettingsWindow")->Find("CloseButton")->GetComponent<platform::Button>());
+  PressOnScreen("ResumeButton");
+
+  auto* noLives = Named("NoLivesLeftDialog")->GetComponent<platform::Window>();
+  noLives->Show();
+  ExpectOnScreen("no-lives");
+  noLives->Hide();
+  Hero().TakeDamage(1e6f, false, 1, 0, nullptr);
+  Advance(2);
+  ASSERT_TRUE(Hud().retryUIWindow->IsVisible());
+  ExpectOnScreen("retry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledWindowsFit,
+                         testing::Values(ScreenCase{150, 1280, 720}, ScreenCase{75, 1280, 720},
+                                         ScreenCase{150, 2400, 1080}, ScreenCase{75, 2400, 1080}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                           return "At" + std::to_string(info.param.percent) + "Percent" +
+                                  std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace frontend

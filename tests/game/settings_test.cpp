@@ -56,12 +56,16 @@ TEST_F(Settings, ChoicesAreStoredAppliedAtOnceAndKeptAcrossARestart) {
   Button("Fullscreen").Press();
   Button("QualityLetters").Press();
   Button("HoverTooltips").Press();
+  for (int i = 0; i < 12; ++i) Button("UiScaleRaise").Press();
+  Button("UiScaleLower").Press();
+  EXPECT_EQ(platform::Preferences::GetInt("UI_SCALE", -1), 145) << "kept within 75 … 150";
   EXPECT_EQ(platform::Preferences::GetInt("BGM_VOLUME", -1), 50);
   EXPECT_EQ(platform::Preferences::GetInt("SFX_VOLUME", -1), 100) << "kept within 0 … 100";
   const platform::DisplayOptions& options = platform::DisplayOptions::Current();
   EXPECT_TRUE(options.fullscreen);
   EXPECT_TRUE(options.qualityMarks);
   EXPECT_FALSE(options.hoverTooltips);
+  EXPECT_FLOAT_EQ(options.uiScale, 1.45f);
   game::Locator::GetGameLogic()->GetComponent<ui::KeyBindings>()->Bind(ui::BoundAction::kCast1,
                                                                        Key::kQ);
   const std::vector<std::string> shown = Values(runtime);
@@ -73,9 +77,26 @@ TEST_F(Settings, ChoicesAreStoredAppliedAtOnceAndKeptAcrossARestart) {
   restarted.Frame(1.0 / 60);
   EXPECT_EQ(Values(restarted), shown);
   EXPECT_TRUE(options.fullscreen && options.qualityMarks && !options.hoverTooltips);
+  EXPECT_FLOAT_EQ(options.uiScale, 1.45f);
   EXPECT_EQ(game::Locator::GetGameLogic()->GetComponent<ui::KeyBindings>()->KeyFor(
                 ui::BoundAction::kCast1),
             Key::kQ);
+}
+
+// A stored interface scale that no button makes is brought into 75 … 150 at the start.
+TEST_F(Settings, AStoredInterfaceScaleOutsideItsRangeIsKeptWithinIt) {
+  const struct {
+    int stored;
+    float applied;
+  } cases[] = {{400, 1.5f}, {10, 0.75f}, {-100, 0.75f}, {120, 1.2f}};
+  for (const auto& c : cases) {
+    platform::Preferences::SetInt("UI_SCALE", c.stored);
+    platform::Runtime restarted;
+    content::RegisterScenes(restarted);
+    ASSERT_TRUE(restarted.LoadScene(content::kGameScene));
+    restarted.Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(platform::DisplayOptions::Current().uiScale, c.applied) << c.stored;
+  }
 }
 
 TEST_F(Settings, ABoundKeyCastsItsSlotAndTheOldKeyNoLonger) {

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/display_options.h"
 #include "platform/game_object.h"
 #include "platform/handle.h"
 #include "platform/scene.h"
+#include "platform/widgets/ui_scale.h"
 
 namespace platform {
 namespace {
@@ -36,6 +38,7 @@ Button& AddButton(Scene& scene, GameObject& box, const char* name, std::string c
 
 ModalBox& ModalBox::Create(Scene& scene, int layer) {
   GameObject& object = scene.CreateObject("ModalBox");
+  object.AddComponent<ScaleGroup>().pivot = ScaleGroup::Pivot::kTopLeft;
   auto& box = object.AddComponent<ModalBox>();
   box.modal = true;
   box.layer = layer;
@@ -93,11 +96,17 @@ void ModalBox::Confirm() {
 }
 
 void ModalBox::Place(const Rect& anchor) {
-  rect = anchor.w > 0 || anchor.h > 0
-             ? PlaceBeside(anchor, kWidth, kHeight, kGap)
-             : Rect{(kCanvasWidth - kWidth) / 2, (kCanvasHeight - kHeight) / 2, kWidth, kHeight};
-  const float x = rect.x;
-  const float y = rect.y;
+  // Placed by the size it is drawn at; its group scales it about its top-left corner.
+  const float scale = FittedScale({0, 0, kWidth, kHeight}, DisplayOptions::Current().uiScale);
+  const float width = kWidth * scale;
+  const float height = kHeight * scale;
+  const Rect placed =
+      anchor.w > 0 || anchor.h > 0
+          ? PlaceBeside(anchor, width, height, kGap)
+          : Rect{(kCanvasWidth - width) / 2, (kCanvasHeight - height) / 2, width, height};
+  const float x = placed.x;
+  const float y = placed.y;
+  rect = {x, y, kWidth, kHeight};
   text->rect = {x + 16, y + 14, kWidth - 32, 90};
   description->rect = {x + 16, y + 104, kWidth - 32, 56};
   confirmButton->rect = {x + kWidth / 2 - kButtonWidth - 8, y + kHeight - kButtonHeight - 14,

@@ -28,8 +28,9 @@ class ModalBox : public Window {
   // The scene's box, or null when the scene has none.
   static ModalBox* Find(const Scene& scene);
 
-  // Fills the box, places it beside `anchor` on the canvas (an empty anchor: in the
-  // middle) and shows it.
+  // Fills the box, places it beside `anchor`, a rect as it is on screen
+  // (UiScaling::ScreenRect), on the canvas at the interface scale (an empty anchor: in
+  // the middle) and shows it.
   void Open(const Rect& anchor, std::string question, std::string detail,
             std::string confirmCaption, std::function<void()> onConfirm,
             std::string cancelCaption = "CANCEL");

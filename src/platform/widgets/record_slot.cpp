@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/widgets/tooltip_panel.h"
+#include "platform/widgets/ui_scale.h"
+
 namespace platform {
 
 bool RecordSlot::Accepts(const SlotRecord&) const {
@@ -42,7 +45,7 @@ void RecordSlot::PointerEntered() {
   if (!IsAssigned()) return;
   TooltipPanel& panel = TooltipPanel::Of(scene());
   panel.Clear();
-  if (PrepareTooltipPanel(panel)) panel.ShowBeside(rect);
+  if (PrepareTooltipPanel(panel)) panel.ShowBeside(UiScaling(scene()).ScreenRect(*this));
 }
 
 void RecordSlot::PointerLeft() {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/display_options.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/widgets/ui_scale.h"
 
 namespace platform {
 namespace {
@@ -46,7 +48,11 @@ void TooltipPanel::AddLineColumn(std::string text, std::string style) {
 }
 
 void TooltipPanel::ShowBeside(const Rect& anchor) {
-  rect = PlaceBeside(anchor, rect.w, rect.h, kGap);
+  // Placed by the size it is drawn at; its group scales it about this corner.
+  const float scale = FittedScale(rect, DisplayOptions::Current().uiScale);
+  const Rect placed = PlaceBeside(anchor, rect.w * scale, rect.h * scale, kGap);
+  rect.x = placed.x;
+  rect.y = placed.y;
   gameObject().SetActive(true);
 }
 
@@ -67,7 +73,9 @@ TooltipPanel* TooltipPanel::Find(const Scene& scene) {
 
 TooltipPanel& TooltipPanel::Of(Scene& scene) {
   if (TooltipPanel* panel = Find(scene)) return *panel;
-  auto& panel = scene.CreateObject("TooltipPanel").AddComponent<TooltipPanel>();
+  GameObject& object = scene.CreateObject("TooltipPanel");
+  object.AddComponent<ScaleGroup>().pivot = ScaleGroup::Pivot::kTopLeft;
+  auto& panel = object.AddComponent<TooltipPanel>();
   panel.layer = kTooltipLayer;
   panel.rect.w = static_cast<float>(panel.itemTooltipWidth);
   panel.Clear();

@@ -47,8 +47,9 @@ class TooltipPanel : public Widget {
   void AddLineColumn(std::string text, std::string style);
   const std::vector<TooltipRow>& Rows() const { return rows_; }
 
-  // Placed to the right of `anchor` (to its left when there is no room), kept on the
-  // canvas, and shown.
+  // Placed to the right of `anchor`, a rect as it is on screen (UiScaling::ScreenRect),
+  // or to its left when there is no room, kept on the canvas at the interface scale, and
+  // shown.
   void ShowBeside(const Rect& anchor);
   void Hide();
   bool IsOpen() const;

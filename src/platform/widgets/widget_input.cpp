@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/widgets/ui_scale.h"
 
 namespace platform {
 namespace {
@@ -50,9 +51,10 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
 Widget* WidgetInput::HitTest(const Scene& scene, float x, float y) {
   const std::vector<Widget*> widgets = ShownWidgets(scene);
   const Widget* modal = ModalOf(widgets);
+  const UiScaling scaling(scene);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
     if (modal != nullptr && !IsBelow(&(*it)->gameObject(), &modal->gameObject())) continue;
-    if ((*it)->HandlesPointer() && (*it)->rect.Contains(x, y)) return *it;
+    if ((*it)->HandlesPointer() && scaling.ScreenRect(**it).Contains(x, y)) return *it;
   }
   return nullptr;
 }

@@ -20,9 +20,10 @@ const Widget* ModalOf(const std::vector<Widget*>& shown);
 
 // Turns the frontend's pointer events, in canvas coordinates, into widget events.
 // The target of an event is the top-most shown widget under the pointer that handles
-// pointer input (HitTest); while a modal widget is shown, only it and the widgets below
-// it in the hierarchy are hit. A click is a press and a release on the same widget. The
-// hovered widget is kept for tooltips and told when the pointer enters and leaves it.
+// pointer input (HitTest), each widget taken where the interface scale draws it
+// (UiScaling); while a modal widget is shown, only it and the widgets below it in the
+// hierarchy are hit. A click is a press and a release on the same widget. The hovered
+// widget is kept for tooltips and told when the pointer enters and leaves it.
 //
 // Drag and drop: a press on a widget followed by a move of more than kDragPixels starts
 // a drag when the widget agrees (Widget::BeginDrag); the release then ends it over the

@@ -32,21 +32,33 @@ constexpr Group kGroups[] = {
     {"DeveloperOverlay", ""},
 };
 
+// Windows are built hidden, so the search includes inactive objects.
+platform::GameObject* Named(const platform::Scene& scene, const std::string& name) {
+  const auto& objects = scene.Objects();
+  const auto found =
+      std::find_if(objects.begin(), objects.end(),
+                   [&name](const platform::GameObject* object) { return object->name() == name; });
+  return found != objects.end() ? *found : nullptr;
+}
+
 }  // namespace
 
 void BuildUiScaleGroups(platform::Scene& scene) {
   for (const Group& group : kGroups) {
-    // Windows are built hidden, so the search includes inactive objects.
-    const auto& objects = scene.Objects();
-    const auto found = std::find_if(
-        objects.begin(), objects.end(),
-        [&group](const platform::GameObject* object) { return object->name() == group.object; });
-    if (found == objects.end()) {
+    platform::GameObject* object = Named(scene, group.object);
+    if (object == nullptr) {
       platform::Log::Write(std::string("No ") + group.object + " to scale with the interface.");
       continue;
     }
-    (*found)->AddComponent<platform::ScaleGroup>().shared = group.shared;
+    object->AddComponent<platform::ScaleGroup>().shared = group.shared;
   }
+  // The spell book grows only above the action bar, so spells can still be dragged down
+  // onto the bar.
+  platform::GameObject* book = Named(scene, "SpellBookWindow");
+  platform::GameObject* bar = Named(scene, "ActionBar");
+  if (book == nullptr || bar == nullptr) return;
+  auto* group = book->GetComponent<platform::ScaleGroup>();
+  if (group != nullptr) group->room.h = platform::WidgetsBox(*bar).y;
 }
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "frontend/finger_pointer.h"
 #include "platform/runtime.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/item_slot.h"
 
 namespace frontend {
 namespace {
@@ -38,6 +41,32 @@ TEST(Touch, ATapPressesTheButtonUnderTheFirstFinger) {
   fingers.Handle(Finger(SDL_FINGERDOWN, 9), off, runtime.scene(), input);
   fingers.Handle(Finger(SDL_FINGERUP, 9), off, runtime.scene(), input);
   EXPECT_EQ(pressed, 1) << "a tap elsewhere presses nothing";
+}
+
+struct Token : platform::SlotRecord {
+  int SlotEquipType() const override { return 0; }
+};
+
+// A finger that presses a slot, moves and lifts over another drags the item across, as
+// the mouse does.
+TEST(Touch, AFingerDragMovesAnItemToTheSlotItIsLiftedOver) {
+  platform::Runtime runtime;
+  auto& from = runtime.scene().CreateObject("From").AddComponent<platform::ItemSlot>();
+  from.rect = {100, 100, 64, 64};
+  auto& to = runtime.scene().CreateObject("To").AddComponent<platform::ItemSlot>();
+  to.rect = {400, 100, 64, 64};
+  const auto token = std::make_shared<Token>();
+  ASSERT_TRUE(from.Assign(token));
+  runtime.Frame(1.0 / 60);
+  FingerPointer fingers;
+  platform::WidgetInput input;
+
+  fingers.Handle(Finger(SDL_FINGERDOWN, 3), {130, 130}, runtime.scene(), input);
+  fingers.Handle(Finger(SDL_FINGERMOTION, 3), {250, 130}, runtime.scene(), input);
+  fingers.Handle(Finger(SDL_FINGERMOTION, 3), {430, 130}, runtime.scene(), input);
+  fingers.Handle(Finger(SDL_FINGERUP, 3), {430, 130}, runtime.scene(), input);
+  EXPECT_EQ(to.record(), token);
+  EXPECT_FALSE(from.IsAssigned());
 }
 
 }  // namespace

@@ -298,6 +298,13 @@ TEST_P(ScaledWindowsFit, EveryWindowStaysOnScreenAndAnswersWhereItIsDrawn) {
   EXPECT_EQ(platform::WidgetInput::HitTest(runtime.scene(), slotRect.x + slotRect.w / 2,
                                            slotRect.y + slotRect.h / 2),
             &bookSlot);
+  // A spell dragged from the book onto the bar lands in the slot it is dropped on.
+  const platform::Rect barSlot = platform::UiScaling(runtime.scene())
+                                     .ScreenRect(*platform::SpellSlot::GetSlotsWithId(4).at(0));
+  input_.PointerPressed(runtime.scene(), slotRect.x + slotRect.w / 2, slotRect.y + slotRect.h / 2);
+  input_.PointerMoved(runtime.scene(), barSlot.x + barSlot.w / 2, barSlot.y + barSlot.h / 2);
+  input_.PointerReleased(runtime.scene(), barSlot.x + barSlot.w / 2, barSlot.y + barSlot.h / 2);
+  EXPECT_NE(platform::SpellSlot::GetSlotsWithId(4).at(0)->GetSpellInfo(), nullptr);
   PressOnScreen(
       *Hud().spellBookUIWindow->gameObject().Find("CloseButton")->GetComponent<platform::Button>());
 

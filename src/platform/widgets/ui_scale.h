@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/canvas.h"
 #include "platform/component.h"
 #include "platform/widgets/widget.h"
 
@@ -30,15 +31,22 @@ class ScaleGroup : public Component {
 
   std::string shared;
   Pivot pivot = Pivot::kKeepPlace;
+  // The part of the canvas the group grows within and keeps its place in; members of a
+  // shared group are given the same.
+  Rect room{0, 0, kCanvasWidth, kCanvasHeight};
 };
 
-// The canvas gap a scaled group keeps from the edges.
+// The gap a scaled group keeps from the edges of its room.
 inline constexpr float kScaleMargin = 8;
 
 // The scale a box of this size gets at the player's `uiScale`: the scale itself, except
-// that a box grows only as far as the canvas holds it with kScaleMargin around it, and
-// one that does not fit even so keeps its own size instead of shrinking.
-float FittedScale(const Rect& box, float uiScale);
+// that a box grows only as far as `room` holds it with kScaleMargin around it, and one
+// that does not fit even so keeps its own size instead of shrinking.
+float FittedScale(const Rect& box, float uiScale,
+                  const Rect& room = {0, 0, kCanvasWidth, kCanvasHeight});
+
+// The union of the rects of the widgets on `root` and below it, shown or not.
+Rect WidgetsBox(const GameObject& root);
 
 // Where one group is drawn and hit: canvas points move away from `pivot` by `scale`.
 struct ScaleFrame {

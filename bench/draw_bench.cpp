@@ -42,6 +42,10 @@ void SaveFrame(SDL_Renderer* target, const char* file) {
   SDL_FreeSurface(picture);
 }
 
+// The first frames fill the renderer's caches (the pieces, then the still view); the
+// percentiles are of the frames after them, and `fill_ms` is the dearest of them.
+constexpr std::size_t kFillFrames = 2;
+
 // Draws busy fight frames (StartBusyFight, combat texts in flight) on `target`, 1280 × 720,
 // and reports the CPU time of the draw alone in milliseconds; the game frame between
 // draws is not counted, nor the threads of a GL driver.
@@ -66,6 +70,10 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
       state.ResumeTiming();
     }
   }
+  const auto filled = draws.begin() + static_cast<long>(std::min(kFillFrames, draws.size()));
+  state.counters["fill_ms"] =
+      filled == draws.begin() ? 0 : *std::max_element(draws.begin(), filled);
+  draws.erase(draws.begin(), filled);
   state.counters["cpu_ms_p50"] = Percentile(draws, 0.5);
   state.counters["cpu_ms_p99"] = Percentile(draws, 0.99);
   platform::Log::SetQuiet(false);

@@ -87,8 +87,12 @@ void CharacterPainter::Flat(const Shape& shape, const platform::Color& color, fl
 
 void CharacterPainter::Glow(platform::Vec2 at, float radius, const platform::Color& color,
                             float strength) const {
-  if (spans_ != nullptr) spans_->Flush();
-  FillGlow(renderer_, ToCanvas(at), radius * placement_.pixelsPerUnit, ToSdlColor(color), strength);
+  const SDL_FPoint centre = ToCanvas(at);
+  const float pixels = radius * placement_.pixelsPerUnit;
+  if (spans_ != nullptr)
+    spans_->Glow(centre, pixels, ToSdlColor(color), strength);
+  else
+    FillGlow(renderer_, centre, pixels, ToSdlColor(color), strength);
 }
 
 }  // namespace frontend

@@ -140,6 +140,13 @@ CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
 void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color color,
               float strength) {
   if (radius <= 0 || strength <= 0) return;
+  if (TextureCache* cache = TextureCache::For(renderer)) {
+    if (SpanCanvas* spans = cache->Spans()) {
+      spans->Glow(centre, radius, color, strength);
+      spans->Flush();
+      return;
+    }
+  }
   const auto inner = static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255);
   if (SDL_Texture* sprite = GlowSprite(renderer)) {
     SDL_SetTextureColorMod(sprite, color.r, color.g, color.b);

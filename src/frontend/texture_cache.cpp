@@ -159,8 +159,12 @@ bool TextureCache::OneToOne() const {
 SpanCanvas* TextureCache::Spans() {
   SDL_RendererInfo info{};
   const SDL_Point size = CanvasSizeOf(target_);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
   if (SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
-      !OneToOne() || size.x <= 0 || size.y <= 0) {
+      !OneToOne() || size.x <= 0 || size.y <= 0 || SDL_GetRenderTarget(target_) != nullptr ||
+      SDL_RenderIsClipEnabled(target_) || viewport.x != 0 || viewport.y != 0 ||
+      viewport.w != size.x || viewport.h != size.y) {
     return nullptr;
   }
   if (!spans_ || spans_->width() != size.x || spans_->height() != size.y) {

@@ -13,6 +13,7 @@
 #include "frontend/texture_cache.h"
 #include "frontend/widget_drawing.h"
 #include "frontend/world_widget_drawing.h"
+#include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "items/ui_item_info.h"
 
@@ -111,6 +112,16 @@ TEST_F(DrawCacheTest, TheCachedFrameLooksLikeAFreshDrawThroughLookAndSizeChanges
   EXPECT_TRUE(cache.Holds("sky 960x540"));
   for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
   EXPECT_FALSE(cache.Holds("sky 1280x720")) << "an entry no frame asks for is released";
+}
+
+// A boss's aura and the lights of its cracks are added onto the frame in the canvas that
+// characters are drawn into as SDL adds its glow sprite.
+TEST_F(DrawCacheTest, LightsOfACharacterAddUpAsAFreshDrawAddsThem) {
+  runtime.scene().Instantiate(game::Locator::GetAssetHolder()->bosses[0], {3, -1.23f, 0});
+  runtime.Frame(1.0 / 60);
+  const Difference lit = DrawBoth();
+  EXPECT_LT(lit.mean, 0.5);
+  EXPECT_LT(lit.changedShare, 0.005);
 }
 
 // While the camera stands still the whole scenery is one cached picture; each change of

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Load figures for wavebound-server on loopback, side by side with nginx in one run:
 #   1. the top-ten read from wavebound-server (SQLite) and the same bytes as a static
-#      file from nginx (4 workers), each with wrk -t4 -c64;
+#      file from nginx, with as many nginx workers as server threads (THREADS, default
+#      4), each with wrk -t4 -c64;
 #   2. uploads of distinct names on SQLite and on Redis (a Redis of the script's own on
 #      a unix socket);
-#   3. the server's resident memory before and after its runs.
+#   3. the server's resident memory at the start of its runs, the most it reached
+#      during them (sampled every half second) and at their end.
 # Everything it starts (servers, nginx, Redis) is stopped at exit; only 127.0.0.1 is
-# loaded, for DURATION seconds a run (default 10).
-#   bench/leaderboard_load.sh [PATH_TO_WAVEBOUND_SERVER] [DURATION]
+# loaded, for DURATION seconds a run (default 10). Everything it starts runs on the
+# cores the script is given, e.g.
+#   flock /work/bench.lock taskset -c 10-14 bench/leaderboard_load.sh [SERVER] [DURATION]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 server=${1:-$root/build/release/src/wavebound-server}
@@ -28,6 +31,17 @@ free_port() {
 }
 field() { sed -n "s/.*\"$1\": \"\\([^\"]*\\)\".*/\\1/p" "$2"; }
 rss_kib() { ps -o rss= -p "$1" | tr -d ' '; }
+# Samples a process's resident memory every half second into a file until stopped.
+sample_rss() {
+  while kill -0 "$1" 2>/dev/null; do
+    rss_kib "$1" >>"$2"
+    sleep 0.5
+  done
+}
+# $1 pid, $2 samples, $3 the figure at the start
+memory_line() {
+  echo "${3} KiB at start, $(sort -n "$2" | tail -1) KiB at most, $(rss_kib "$1") KiB at end"
+}
 
 # $1 store, $2 folder; sets started_pid and base
 start_server() {
@@ -78,7 +92,7 @@ user_line=""
 [ "$(id -u)" -eq 0 ] && user_line="user root;"
 cat >"$work/nginx.conf" <<CONF
 $user_line
-worker_processes 4;
+worker_processes $threads;
 daemon off;
 pid $work/nginx.pid;
 error_log $work/nginx-error.log;
@@ -99,6 +113,8 @@ sleep 0.5
 
 echo "answer: $(wc -c <"$work/www/top10.txt") bytes, ten rows"
 rss_start=$(rss_kib "$sqlite_pid")
+sample_rss "$sqlite_pid" "$work/sqlite.rss" &
+pids+=($!)
 read -r nginx_rate nginx_p99 < <(load "http://127.0.0.1:$nginx_port/top10.txt")
 read -r read_rate read_p99 < <(load "$top_ten")
 echo "top-ten read   wavebound-server ${read_rate}/s p99 ${read_p99}   nginx ${nginx_rate}/s p99 ${nginx_p99}"
@@ -107,7 +123,7 @@ awk -v a="$read_rate" -v b="$nginx_rate" 'BEGIN { printf "               ratio %
 sed -i "1i path_prefix = \"/lb/$write_code/add/\"" "$work/uploads.lua"
 read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$sqlite_base")
 echo "uploads sqlite ${up_rate}/s p99 ${up_p99}"
-echo "memory sqlite  ${rss_start} KiB before, $(rss_kib "$sqlite_pid") KiB after"
+echo "memory sqlite  $(memory_line "$sqlite_pid" "$work/sqlite.rss" "$rss_start")"
 
 redis-server --port 0 --unixsocket "$work/redis-server/redis.sock" --save "" --appendonly no \
   --dir "$work/redis-server" >/dev/null &
@@ -118,9 +134,11 @@ redis_pid=$started_pid
 redis_write=$(field write_code "$work/redis/client.json")
 sed -i "1s|.*|path_prefix = \"/lb/$redis_write/add/\"|" "$work/uploads.lua"
 rss_start=$(rss_kib "$redis_pid")
+sample_rss "$redis_pid" "$work/redis.rss" &
+pids+=($!)
 read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$base")
 echo "uploads redis  ${up_rate}/s p99 ${up_p99}"
 redis_read=$(field read_code "$work/redis/client.json")
 read -r rr_rate rr_p99 < <(load "${base}${redis_read}/pipe/0/10")
 echo "top-ten read on redis ${rr_rate}/s p99 ${rr_p99}"
-echo "memory redis   ${rss_start} KiB before, $(rss_kib "$redis_pid") KiB after"
+echo "memory redis   $(memory_line "$redis_pid" "$work/redis.rss" "$rss_start")"

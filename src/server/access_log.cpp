@@ -2,11 +2,50 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace server {
+namespace {
+
+// Gathered lines go to the sink once they pass this.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// Printable ASCII without quotes or backslashes stands in a JSON string as it is.
+bool PlainJson(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  return true;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  if (PlainJson(text))
+    out += text;
+  else
+    out += AccessLog::Escape(text);
+}
+
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
+
+void AccessLogSink::Write(std::string_view lines) {
+  if (fd_ < 0) return;
+  std::lock_guard lock(mutex_);
+  while (!lines.empty()) {
+    const ssize_t written = write(fd_, lines.data(), lines.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    lines.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 std::string AccessLog::Escape(std::string_view text) {
   const std::string quoted = nlohmann::json(std::string(text))
@@ -15,18 +54,31 @@ std::string AccessLog::Escape(std::string_view text) {
 }
 
 void AccessLog::Write(std::string_view remote, std::string_view method, std::string_view target,
-                      int status, std::size_t bytes, double seconds) const {
-  if (fd_ < 0) return;
+                      int status, std::size_t bytes, double seconds) {
+  if (!sink_ || !sink_->enabled()) return;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  char numbers[160];
-  std::snprintf(numbers, sizeof numbers, "\",\"status\":%d,\"bytes\":%zu,\"us\":%.0f}\n", status,
-                bytes, seconds * 1e6);
-  std::string line =
-      "{\"time\":" +
-      std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
-      ",\"remote\":\"" + Escape(remote) + "\",\"method\":\"" + Escape(method) + "\",\"target\":\"" +
-      Escape(target) + numbers;
-  [[maybe_unused]] const ssize_t written = write(fd_, line.data(), line.size());
+  pending_ += "{\"time\":";
+  AppendNumber(pending_, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  pending_ += ",\"remote\":\"";
+  AppendEscaped(pending_, remote);
+  pending_ += "\",\"method\":\"";
+  AppendEscaped(pending_, method);
+  pending_ += "\",\"target\":\"";
+  AppendEscaped(pending_, target);
+  pending_ += "\",\"status\":";
+  AppendNumber(pending_, status);
+  pending_ += ",\"bytes\":";
+  AppendNumber(pending_, static_cast<long long>(bytes));
+  pending_ += ",\"us\":";
+  AppendNumber(pending_, std::llround(seconds * 1e6));
+  pending_ += "}\n";
+  if (pending_.size() >= kChunkBytes) Flush();
+}
+
+void AccessLog::Flush() {
+  if (pending_.empty()) return;
+  if (sink_) sink_->Write(pending_);
+  pending_.clear();
 }
 
 }  // namespace server

@@ -40,7 +40,8 @@ void BatchWriter::Loop() {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return closed_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      wake_.wait_for(lock, gather_, [this] { return closed_ || queue_.size() >= maxBatch_; });
+      if (gather_.count() > 0)
+        wake_.wait_for(lock, gather_, [this] { return closed_ || queue_.size() >= maxBatch_; });
       while (!queue_.empty() && batch.size() < maxBatch_) {
         batch.push_back(std::move(queue_.front()));
         queue_.pop_front();

@@ -3,9 +3,11 @@
 // Boost 1.74 uses std::exchange in its headers without including <utility>.
 #include <utility>
 
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -21,46 +23,108 @@ using tcp = net::ip::tcp;
 
 namespace {
 
+// Sockets and timers bound to their loop's executor directly: no type-erased executor
+// to copy on every operation.
+using Executor = net::io_context::executor_type;
+using Socket = net::basic_stream_socket<tcp, Executor>;
+using Acceptor = net::basic_socket_acceptor<tcp, Executor>;
+using Clock = std::chrono::steady_clock;
+using Timer = net::basic_waitable_timer<Clock, net::wait_traits<Clock>, Executor>;
+
 constexpr std::chrono::seconds kGrace{2};
+// How often a loop closes connections past their deadline.
+constexpr std::chrono::milliseconds kSweep{250};
 
 double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
 struct Shared {
   HttpSettings settings;
   std::shared_ptr<const Router> router;
-  AccessLog log;
+  std::shared_ptr<AccessLogSink> logSink;
   std::atomic<int> connections{0};
   std::atomic<bool> stopping{false};
 };
 
+class Session;
+
+// One event loop with its own listening socket, its connections and its log lines.
+struct Loop {
+  explicit Loop(Shared& shared) : shared(shared), log(shared.logSink) {}
+
+  Shared& shared;
+  net::io_context context{1};
+  Acceptor acceptor{context.get_executor()};
+  Timer sweep{context.get_executor()};
+  AccessLog log;
+  bool flushPosted = false;
+  // Every connection the loop accepted that may still be open.
+  std::vector<std::weak_ptr<Session>> sessions;
+
+  // Gathers a request's log line; the lines are written once the loop has run the
+  // work that is ready now, so a busy loop writes the lines of many requests at once
+  // and an idle one at once.
+  void Log(std::string_view remote, std::string_view method, std::string_view target, int status,
+           std::size_t bytes, double seconds) {
+    log.Write(remote, method, target, status, bytes, seconds);
+    if (flushPosted || !shared.logSink || !shared.logSink->enabled()) return;
+    flushPosted = true;
+    net::post(context, [this] {
+      flushPosted = false;
+      log.Flush();
+    });
+  }
+};
+
+// Statuses whose answers carry no body and no length.
+bool Bodyless(int status) {
+  return status == 204 || status == 304 || (status >= 100 && status < 200);
+}
+
+void AppendNumber(std::string& out, std::size_t value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 // One connection: read a request, route it, write the answer, and again while the
-// client keeps the connection alive.
+// client keeps the connection alive. Everything but the hand-over of an answer from a
+// store thread runs on the loop's thread.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared) {
-    ++shared_.connections;
+  Session(Socket socket, Loop& loop) : socket_(std::move(socket)), loop_(loop) {
+    ++loop_.shared.connections;
     beast::error_code ignored;
-    remote_ = stream_.socket().remote_endpoint(ignored).address().to_string();
+    remote_ = socket_.remote_endpoint(ignored).address().to_string();
   }
-  ~Session() { --shared_.connections; }
+  ~Session() { --loop_.shared.connections; }
 
   void Read() {
     parser_.emplace();
-    parser_->header_limit(shared_.settings.maxHeaderBytes);
+    parser_->header_limit(loop_.shared.settings.maxHeaderBytes);
     parser_->body_limit(0);
-    stream_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(shared_.settings.requestSeconds)));
-    http::async_read(stream_, buffer_, *parser_,
+    // The whole request must arrive, and be answered, by then; an idle keep-alive
+    // connection ends with it too.
+    deadline_ =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(loop_.shared.settings.requestSeconds));
+    http::async_read(socket_, buffer_, *parser_,
                      beast::bind_front_handler(&Session::OnRead, shared_from_this()));
+  }
+
+  bool Expired(Clock::time_point now) const { return now >= deadline_; }
+
+  void Close() {
+    beast::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
   }
 
  private:
   void OnRead(beast::error_code ec, std::size_t) {
     if (ec == http::error::header_limit) return Answer({431, "request too large\n"}, false);
     if (ec == http::error::body_limit) return Answer({413, "request too large\n"}, false);
-    if (ec == http::error::end_of_stream || ec) return Close();
+    if (ec) return Close();
     started_ = Now();
     const auto& request = parser_->get();
     method_ = std::string(request.method_string());
@@ -70,68 +134,85 @@ class Session : public std::enable_shared_from_this<Session> {
     if (request.method() != http::verb::get && request.method() != http::verb::head)
       return Answer({405, "only GET is served\n"}, keepAlive_);
     head_ = request.method() == http::verb::head;
-    // The answer may come from a store thread: it is written on this connection's loop.
-    // The pending answer holds the session until it is written.
-    std::shared_ptr<Session> self = shared_from_this();
-    net::any_io_executor executor = stream_.get_executor();
-    shared_.router->Route(
+    // The pending answer holds the session until it is written; it hands its hold on
+    // to the loop, so the session always ends on its own thread.
+    loop_.shared.router->Route(
         target_,
-        [self, executor](Response response) {
-          net::dispatch(executor, [self, response = std::move(response)]() mutable {
-            self->Answer(std::move(response), self->keepAlive_);
-          });
+        [self = shared_from_this()](Response response) mutable {
+          Session& session = *self;
+          session.Deliver(std::move(self), std::move(response));
         },
         std::string_view(request[http::field::if_none_match].data(),
                          request[http::field::if_none_match].size()));
   }
 
+  // An answer from the router: written at once when it comes on the loop's thread,
+  // otherwise passed to the loop.
+  void Deliver(std::shared_ptr<Session> self, Response response) {
+    const Executor executor = socket_.get_executor();
+    if (executor.running_in_this_thread()) return Answer(std::move(response), keepAlive_);
+    net::post(executor, [self = std::move(self), response = std::move(response)]() mutable {
+      self->Answer(std::move(response), self->keepAlive_);
+    });
+  }
+
   void Answer(Response answer, bool keepAlive) {
     if (started_ == 0) started_ = Now();
-    keepAlive = keepAlive && !shared_.stopping.load();
-    response_ = {};
-    response_.version(version_);
-    response_.result(static_cast<http::status>(answer.status));
-    response_.set(http::field::content_type, answer.contentType);
+    keepAlive = keepAlive && !loop_.shared.stopping.load(std::memory_order_relaxed);
+    status_ = answer.status;
+    body_ = std::move(answer.body);
+    head_text_ = version_ == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+    AppendNumber(head_text_, static_cast<std::size_t>(answer.status));
+    head_text_ += ' ';
+    const beast::string_view reason =
+        http::obsolete_reason(static_cast<http::status>(answer.status));
+    head_text_.append(reason.data(), reason.size());
+    head_text_ += "\r\nContent-Type: ";
+    head_text_ += answer.contentType;
     if (answer.etag.empty()) {
-      response_.set(http::field::cache_control, "no-store");
+      head_text_ += "\r\nCache-Control: no-store";
     } else {
       // Tagged answers may be kept, but are asked for again each time (304 when unchanged).
-      response_.set(http::field::etag, answer.etag);
-      response_.set(http::field::cache_control, "no-cache");
+      head_text_ += "\r\nETag: ";
+      head_text_ += answer.etag;
+      head_text_ += "\r\nCache-Control: no-cache";
     }
-    response_.keep_alive(keepAlive);
-    response_.body() = std::move(answer.body);
-    response_.prepare_payload();
-    if (head_) response_.body().clear();
-    status_ = answer.status;
-    http::async_write(stream_, response_,
-                      beast::bind_front_handler(&Session::OnWrite, shared_from_this(), keepAlive));
+    if (version_ == 10 && keepAlive) head_text_ += "\r\nConnection: keep-alive";
+    if (version_ != 10 && !keepAlive) head_text_ += "\r\nConnection: close";
+    if (Bodyless(answer.status)) {
+      body_.clear();
+    } else {
+      head_text_ += "\r\nContent-Length: ";
+      AppendNumber(head_text_, body_.size());
+    }
+    head_text_ += "\r\n\r\n";
+    if (head_) body_.clear();
+    const std::array<net::const_buffer, 2> buffers = {net::buffer(head_text_), net::buffer(body_)};
+    net::async_write(socket_, buffers,
+                     beast::bind_front_handler(&Session::OnWrite, shared_from_this(), keepAlive));
   }
 
   void OnWrite(bool keepAlive, beast::error_code ec, std::size_t bytes) {
-    shared_.log.Write(remote_, method_, shared_.router->Redact(target_), status_, bytes,
-                      Now() - started_);
+    loop_.Log(remote_, method_, loop_.shared.router->Redact(target_), status_, bytes,
+              Now() - started_);
     started_ = 0;
     method_.clear();
     target_.clear();
+    body_.clear();
     if (ec || !keepAlive) return Close();
     Read();
   }
 
-  void Close() {
-    beast::error_code ignored;
-    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    stream_.socket().close(ignored);
-  }
-
-  beast::tcp_stream stream_;
-  Shared& shared_;
+  Socket socket_;
+  Loop& loop_;
   beast::flat_buffer buffer_{8192};
   std::optional<http::request_parser<http::empty_body>> parser_;
-  http::response<http::string_body> response_;
+  std::string head_text_;
+  std::string body_;
   std::string remote_;
   std::string method_;
   std::string target_;
+  Clock::time_point deadline_{};
   unsigned version_ = 11;
   bool keepAlive_ = false;
   bool head_ = false;
@@ -153,24 +234,37 @@ void RunLoop(net::io_context& context) {
   }
 }
 
-// One event loop with its own listening socket.
-struct Loop {
-  net::io_context context{1};
-  tcp::acceptor acceptor{context};
-};
-
-void Accept(Loop& loop, Shared& shared) {
-  loop.acceptor.async_accept([&loop, &shared](beast::error_code ec, tcp::socket socket) {
+void Accept(Loop& loop) {
+  loop.acceptor.async_accept([&loop](beast::error_code ec, Socket socket) {
     if (ec) {
       if (ec == net::error::operation_aborted || !loop.acceptor.is_open()) return;
-    } else if (shared.connections.load() >= shared.settings.maxConnections) {
+    } else if (loop.shared.connections.load() >= loop.shared.settings.maxConnections) {
       beast::error_code ignored;
       socket.close(ignored);
     } else {
       socket.set_option(tcp::no_delay(true), ec);
-      std::make_shared<Session>(std::move(socket), shared)->Read();
+      auto session = std::make_shared<Session>(std::move(socket), loop);
+      loop.sessions.push_back(session);
+      session->Read();
     }
-    Accept(loop, shared);
+    Accept(loop);
+  });
+}
+
+// Closes the connections past their deadline and forgets the ended ones; again every
+// kSweep.
+void Sweep(Loop& loop) {
+  loop.sweep.expires_after(kSweep);
+  loop.sweep.async_wait([&loop](beast::error_code ec) {
+    if (ec) return;
+    const Clock::time_point now = Clock::now();
+    std::erase_if(loop.sessions, [now](const std::weak_ptr<Session>& weak) {
+      const std::shared_ptr<Session> session = weak.lock();
+      if (!session) return true;
+      if (session->Expired(now)) session->Close();
+      return false;
+    });
+    Sweep(loop);
   });
 }
 
@@ -182,8 +276,9 @@ struct HttpServer::Impl {
   int port = 0;
 };
 
-HttpServer::HttpServer(HttpSettings settings, std::shared_ptr<const Router> router, AccessLog log)
-    : impl_(new Impl{{std::move(settings), std::move(router), log}, {}, 0}) {}
+HttpServer::HttpServer(HttpSettings settings, std::shared_ptr<const Router> router,
+                       std::shared_ptr<AccessLogSink> log)
+    : impl_(new Impl{{std::move(settings), std::move(router), std::move(log)}, {}, 0}) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -196,8 +291,8 @@ bool HttpServer::Listen(std::string& error) {
   }
   int port = impl_->shared.settings.port;
   for (int i = 0; i < std::max(1, impl_->shared.settings.threads); ++i) {
-    auto loop = std::make_unique<Loop>();
-    tcp::acceptor& acceptor = loop->acceptor;
+    auto loop = std::make_unique<Loop>(impl_->shared);
+    Acceptor& acceptor = loop->acceptor;
     const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
     acceptor.open(endpoint.protocol(), ec);
     if (!ec) acceptor.set_option(net::socket_base::reuse_address(true), ec);
@@ -226,8 +321,10 @@ int HttpServer::port() const {
 }
 
 void HttpServer::Run() {
-  Shared& shared = impl_->shared;
-  for (auto& loop : impl_->loops) Accept(*loop, shared);
+  for (auto& loop : impl_->loops) {
+    Accept(*loop);
+    Sweep(*loop);
+  }
   Loop& first = *impl_->loops.front();
   net::signal_set signals(first.context, SIGTERM, SIGINT);
   net::steady_timer grace(first.context);
@@ -245,10 +342,15 @@ void HttpServer::Run() {
       for (auto& loop : impl_->loops) loop->context.stop();
     });
   });
+  // Each loop writes the last of its log lines once it has stopped.
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < impl_->loops.size(); ++i)
-    threads.emplace_back([&loop = *impl_->loops[i]] { RunLoop(loop.context); });
+    threads.emplace_back([&loop = *impl_->loops[i]] {
+      RunLoop(loop.context);
+      loop.log.Flush();
+    });
   RunLoop(first.context);
+  first.log.Flush();
   for (std::thread& thread : threads) thread.join();
 }
 

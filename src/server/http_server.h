@@ -28,9 +28,12 @@ struct HttpSettings {
 // on the same port (the kernel spreads connections between them). Keep-alive, no
 // Nagle delay, bounded connections, per-request time-outs and a size cap; GET and
 // HEAD only. Answers come from the router; no exception text ever reaches a client.
+// Each loop gathers the access-log lines of the requests it answers in one go and
+// writes them together, and the last of them when the server stops.
 class HttpServer {
  public:
-  HttpServer(HttpSettings settings, std::shared_ptr<const Router> router, AccessLog log);
+  HttpServer(HttpSettings settings, std::shared_ptr<const Router> router,
+             std::shared_ptr<AccessLogSink> log);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;

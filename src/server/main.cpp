@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   const int logFd = OpenAccessLog(options.accessLog);
   if (logFd < 0 && options.accessLog != "none")
     return Fail("cannot open the access log " + options.accessLog);
-  server::HttpServer http(options.http, router, server::AccessLog(logFd));
+  server::HttpServer http(options.http, router, std::make_shared<server::AccessLogSink>(logFd));
   if (!http.Listen(error)) return Fail(error);
   const std::string baseUrl =
       "http://" + options.http.host + ":" + std::to_string(http.port()) + options.basePath;

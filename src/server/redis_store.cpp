@@ -2,12 +2,15 @@
 
 #include <hiredis/hiredis.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "server/batch_writer.h"
@@ -17,19 +20,26 @@ namespace {
 
 constexpr double kTieRange = 4194304;  // 2^22
 
-// Keeps the best score of a name, atomically: a new best takes the next arrival number
-// at its score; an upload that is not higher changes nothing.
-// KEYS: the sorted set, the tie counters, the times. ARGV: name, score, time.
+// Keeps the best score of each name of a batch, atomically and in the batch's order: a
+// new best takes the next arrival number at its score; an upload that is not higher
+// changes nothing (so running a batch again changes nothing either).
+// KEYS: the sorted set, the tie counters, the times. ARGV: name, score, time, and so on.
 constexpr const char* kAddScript = R"lua(
-local current = redis.call('ZSCORE', KEYS[1], ARGV[1])
-local score = tonumber(ARGV[2])
-if current and math.floor(tonumber(current) / 4194304) >= score then return 0 end
-local order = redis.call('HINCRBY', KEYS[2], ARGV[2], 1)
-local tie = 4194303 - math.min(order - 1, 4194303)
-redis.call('ZADD', KEYS[1], 'GT', string.format('%.0f', score * 4194304 + tie), ARGV[1])
-redis.call('HSET', KEYS[3], ARGV[1], ARGV[3])
+for i = 1, #ARGV, 3 do
+  local name = ARGV[i]
+  local score = tonumber(ARGV[i + 1])
+  local current = redis.call('ZSCORE', KEYS[1], name)
+  if not current or math.floor(tonumber(current) / 4194304) < score then
+    local order = redis.call('HINCRBY', KEYS[2], ARGV[i + 1], 1)
+    local tie = 4194303 - math.min(order - 1, 4194303)
+    redis.call('ZADD', KEYS[1], 'GT', string.format('%.0f', score * 4194304 + tie), name)
+    redis.call('HSET', KEYS[3], name, ARGV[i + 2])
+  end
+end
 return 1
 )lua";
+// Uploads per script call; a batch goes as one pipeline of such calls.
+constexpr std::size_t kPerScript = 512;
 
 struct Reply {
   redisReply* reply = nullptr;
@@ -66,7 +76,7 @@ std::int32_t ScoreOf(const char* stored) {
 }
 
 constexpr std::size_t kMaxBatch = 4096;
-constexpr std::chrono::microseconds kGather{500};
+constexpr std::chrono::microseconds kGather{0};
 
 class RedisStore : public ScoreStore {
  public:
@@ -119,44 +129,69 @@ class RedisStore : public ScoreStore {
   void Close() override { batches_.Close(); }
 
  private:
-  // Sends the batch's scripts in one pipeline and reads every answer; on the writer
-  // thread only, on a connection of its own.
+  // Sends the batch as a pipeline of script calls and reads every answer; on the writer
+  // thread only, on a connection of its own. The script is called by its digest; when
+  // Redis does not know it (a restart, a flush) it is loaded and the batch sent again.
   bool Commit(const std::deque<PendingUpload>& batch) {
-    if (!writer_.context || writer_.context->err) {
-      std::string ignored;
-      if (writer_.context) redisFree(writer_.context);
-      writer_.context = Connect(address_, ignored);
-      if (writer_.context == nullptr) return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!writer_.context || writer_.context->err) {
+        std::string ignored;
+        if (writer_.context) redisFree(writer_.context);
+        writer_.context = Connect(address_, ignored);
+        digest_.clear();
+        if (writer_.context == nullptr) return false;
+      }
+      if (digest_.empty() && !LoadScript()) return false;
+      bool unknownScript = false;
+      const std::optional<bool> ok = SendBatch(batch, unknownScript);
+      if (!ok) return false;
+      if (!unknownScript) return *ok;
+      digest_.clear();
     }
-    const std::size_t scriptLength = std::strlen(kAddScript);
-    for (const PendingUpload& upload : batch) {
-      const std::string score = std::to_string(upload.entry.score);
-      const std::string time = std::to_string(upload.entry.time);
-      const char* args[] = {"EVAL",
-                            kAddScript,
-                            "3",
-                            set_.c_str(),
-                            ties_.c_str(),
-                            times_.c_str(),
-                            upload.entry.name.c_str(),
-                            score.c_str(),
-                            time.c_str()};
-      const std::size_t lengths[] = {4,
-                                     scriptLength,
-                                     1,
-                                     set_.size(),
-                                     ties_.size(),
-                                     times_.size(),
-                                     upload.entry.name.size(),
-                                     score.size(),
-                                     time.size()};
-      if (redisAppendCommandArgv(writer_.context, 9, args, lengths) != REDIS_OK) return false;
+    return false;
+  }
+
+  bool LoadScript() {
+    const char* args[] = {"SCRIPT", "LOAD", kAddScript};
+    const std::size_t lengths[] = {6, 4, std::strlen(kAddScript)};
+    Reply reply{static_cast<redisReply*>(redisCommandArgv(writer_.context, 3, args, lengths))};
+    if (!reply || reply->type != REDIS_REPLY_STRING) return false;
+    digest_.assign(reply->str, reply->len);
+    return true;
+  }
+
+  // Whether every call succeeded; nothing when the connection failed.
+  std::optional<bool> SendBatch(const std::deque<PendingUpload>& batch, bool& unknownScript) {
+    std::vector<std::string> numbers;
+    std::vector<const char*> args;
+    std::vector<std::size_t> lengths;
+    std::size_t calls = 0;
+    for (std::size_t from = 0; from < batch.size(); from += kPerScript, ++calls) {
+      const std::size_t to = std::min(batch.size(), from + kPerScript);
+      numbers.clear();
+      numbers.reserve(2 * (to - from));
+      args = {"EVALSHA", digest_.c_str(), "3", set_.c_str(), ties_.c_str(), times_.c_str()};
+      lengths = {7, digest_.size(), 1, set_.size(), ties_.size(), times_.size()};
+      for (std::size_t i = from; i < to; ++i) {
+        const BoardEntry& entry = batch[i].entry;
+        numbers.push_back(std::to_string(entry.score));
+        numbers.push_back(std::to_string(entry.time));
+        const std::string& score = numbers[numbers.size() - 2];
+        const std::string& time = numbers.back();
+        args.insert(args.end(), {entry.name.c_str(), score.c_str(), time.c_str()});
+        lengths.insert(lengths.end(), {entry.name.size(), score.size(), time.size()});
+      }
+      if (redisAppendCommandArgv(writer_.context, static_cast<int>(args.size()), args.data(),
+                                 lengths.data()) != REDIS_OK)
+        return std::nullopt;
     }
     bool ok = true;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
+    for (std::size_t i = 0; i < calls; ++i) {
       void* raw = nullptr;
-      if (redisGetReply(writer_.context, &raw) != REDIS_OK) return false;
+      if (redisGetReply(writer_.context, &raw) != REDIS_OK) return std::nullopt;
       Reply reply{static_cast<redisReply*>(raw)};
+      if (!reply && reply.reply && std::string_view(reply->str, reply->len).starts_with("NOSCRIPT"))
+        unknownScript = true;
       ok = static_cast<bool>(reply) && ok;
     }
     return ok;
@@ -195,6 +230,8 @@ class RedisStore : public ScoreStore {
   std::string ties_;
   std::string times_;
   Context writer_;
+  // The digest of the loaded script (writer thread only).
+  std::string digest_;
   // Last: its thread stops before the members above go.
   BatchWriter batches_;
 };

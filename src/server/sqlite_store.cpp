@@ -29,7 +29,7 @@ constexpr const char* kAhead =
     "SELECT COUNT(*) FROM scores WHERE score > ?1 OR (score = ?1 AND seq < ?2)";
 constexpr std::size_t kMaxBatch = 8192;
 // How long the writer lets uploads gather after the first one of a batch.
-constexpr std::chrono::microseconds kGather{1000};
+constexpr std::chrono::microseconds kGather{0};
 
 struct Connection {
   sqlite3* db = nullptr;

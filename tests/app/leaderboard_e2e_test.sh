@@ -41,6 +41,9 @@ elif ! grep -q "^board [0-9]* rows, first E2E Tester $record\$" "$work/out"; the
   echo "FAIL: the board read after the upload does not list E2E Tester with $record"
   status=1
 fi
+# The server writes the last of its access log as it stops.
+kill "$server_pid" && wait "$server_pid"
+server_pid=
 write_code=$(sed -n 's/.*"write_code": "\([^"]*\)".*/\1/p' "$work/client.json")
 if grep -q -- "$write_code" "$work/out" "$work/err" "$work/access.log" "$work/server.err"; then
   echo "FAIL: the write code shows in an output or a log"

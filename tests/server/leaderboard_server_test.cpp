@@ -1,8 +1,12 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -103,6 +107,117 @@ std::string MaskTimes(const std::string& body) {
   return out;
 }
 
+// A plain TCP connection, for requests an HTTP client library would not send.
+class RawConnection {
+ public:
+  RawConnection(const std::string& host, int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    const timeval wait{0, 100000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~RawConnection() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool Send(std::string_view bytes) const {
+    return fd_ >= 0 && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                           static_cast<ssize_t>(bytes.size());
+  }
+  // Adds what arrives within a tenth of a second; false once the server has closed.
+  bool Receive(std::string& into) const {
+    char chunk[4096];
+    const ssize_t got = recv(fd_, chunk, sizeof chunk, 0);
+    if (got > 0) into.append(chunk, static_cast<std::size_t>(got));
+    return got > 0 || (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+  }
+  // Reads until the server closes (true), or gives up after a hundred rounds.
+  bool ReceiveUntilClosed(std::string& into) const {
+    for (int round = 0; round < 100; ++round)
+      if (!Receive(into)) return true;
+    return false;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(LeaderboardServerHttpTest, AnswersHeadsForEachKindOfRequest) {
+  // Idle keep-alive connections end after a second, so every exchange ends.
+  TestServer server("sqlite", "", std::nullopt, {"--request-timeout", "1"});
+  ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+  httplib::Client client(server.host, server.port);
+  ASSERT_EQ(client.Get("/lb/" + server.writeCode + "/add/Ann/7")->status, 200);
+  const std::string rank = "/lb/" + server.readCode + "/rank/Ann";
+  struct Exchange {
+    std::string request;
+    std::vector<std::string> answerHolds;
+    std::string answerEnds;
+  };
+  const std::vector<Exchange> exchanges = {
+      {"GET " + rank + " HTTP/1.0\r\n\r\n",
+       {"HTTP/1.0 200 OK\r\n", "Content-Length: 4\r\n"},
+       "\r\n\r\n1|7\n"},
+      {"GET " + rank + " HTTP/1.0\r\nConnection: keep-alive\r\n\r\n",
+       {"HTTP/1.0 200 OK\r\n", "Connection: keep-alive\r\n"},
+       "1|7\n"},
+      {"GET " + rank + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+       {"HTTP/1.1 200 OK\r\n", "Connection: close\r\n", "Cache-Control: no-store\r\n",
+        "Content-Type: text/plain; charset=utf-8\r\n"},
+       "1|7\n"},
+      // HEAD: the length of the answer GET would give, and no body.
+      {"HEAD " + rank + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+       {"HTTP/1.1 200 OK\r\n", "Content-Length: 4\r\n"},
+       "\r\n\r\n"},
+      {"POST " + rank + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+       {"HTTP/1.1 405 Method Not Allowed\r\n"},
+       "only GET is served\n"},
+      {"GET " + rank + " HTTP/1.1\r\nHost: a\r\nX-Big: " + std::string(9000, 'a') + "\r\n\r\n",
+       {"HTTP/1.1 431 Request Header Fields Too Large\r\n"},
+       "request too large\n"},
+      // Two requests in one send get two answers, in order.
+      {"GET " + rank + " HTTP/1.1\r\nHost: a\r\n\r\nGET /lb/" + server.readCode +
+           "/rank/Nobody HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+       {"HTTP/1.1 200 OK\r\n", "\r\n\r\n1|7\nHTTP/1.1 404 Not Found\r\n"},
+       "not found\n"},
+  };
+  for (const Exchange& exchange : exchanges) {
+    RawConnection connection(server.host, server.port);
+    ASSERT_TRUE(connection.Send(exchange.request)) << exchange.request.substr(0, 60);
+    std::string answer;
+    EXPECT_TRUE(connection.ReceiveUntilClosed(answer)) << exchange.request.substr(0, 60);
+    for (const std::string& part : exchange.answerHolds)
+      EXPECT_NE(answer.find(part), std::string::npos) << exchange.request.substr(0, 60) << answer;
+    EXPECT_TRUE(answer.ends_with(exchange.answerEnds)) << exchange.request.substr(0, 60) << answer;
+  }
+}
+
+TEST(LeaderboardServerHttpTest, AClientSendingAByteAtATimeIsDropped) {
+  TestServer server("sqlite", "", std::nullopt, {"--request-timeout", "0.5"});
+  ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+  RawConnection slow(server.host, server.port);
+  ASSERT_TRUE(slow.Send("GET /lb/"));
+  std::string answer;
+  bool closed = false;
+  for (int round = 0; round < 100 && !closed; ++round)
+    closed = !slow.Send("a") || !slow.Receive(answer);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(answer, "");
+  // The server goes on answering others.
+  httplib::Client client(server.host, server.port);
+  const auto board = client.Get("/lb/" + server.readCode + "/pipe/0/10");
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->status, 200);
+}
+
 class LeaderboardServerTest : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -136,7 +251,16 @@ TEST_P(LeaderboardServerTest, TheTableOfRequestsGetsItsAnswers) {
     }
   }
   // The codes never show in the access log; the first segment after the base is "…".
+  // The log gathers lines in memory: they are all written by the time SIGTERM has
+  // stopped the server.
+  server->process().Signal(SIGTERM);
+  ASSERT_EQ(server->process().Wait(20), 0);
   const std::string output = server->Output();
+  std::size_t lines = 0;
+  for (std::size_t at = output.find("{\"time\":"); at != std::string::npos;
+       at = output.find("{\"time\":", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, Table().size());
   EXPECT_EQ(output.find(server->writeCode), std::string::npos);
   EXPECT_NE(output.find("\"target\":\"/lb/…/add/Ann/5\""), std::string::npos);
 }
@@ -236,6 +360,20 @@ TEST(LeaderboardServerRedisTest, TwoInstancesOnOneRedisAnswerTheSameBoard) {
     board = MaskTimes(client.Get("/lb/" + second.readCode + "/pipe/0/10")->body);
   }
   EXPECT_EQ(board, "Ann|12|T\nBob|9|T\n");
+}
+
+TEST(LeaderboardServerRedisTest, UploadsGoOnAfterRedisForgetsTheScript) {
+  TestRedis redis;
+  ASSERT_TRUE(redis.ready());
+  TestServer server("redis", redis.socket());
+  ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+  httplib::Client client(server.host, server.port);
+  ASSERT_EQ(client.Get("/lb/" + server.writeCode + "/add/Ann/4")->status, 200);
+  Process flush({"redis-cli", "-s", redis.socket().string(), "SCRIPT", "FLUSH"});
+  ASSERT_EQ(flush.Wait(10), 0);
+  ASSERT_EQ(client.Get("/lb/" + server.writeCode + "/add/Bob/9")->status, 200);
+  EXPECT_EQ(MaskTimes(client.Get("/lb/" + server.readCode + "/pipe/0/10")->body),
+            "Bob|9|T\nAnn|4|T\n");
 }
 
 TEST(LeaderboardServerOptionsTest, HelpAndBadOptions) {

@@ -113,10 +113,11 @@ class TestRedis {
 class TestServer {
  public:
   TestServer(const std::string& store, const std::filesystem::path& redisSocket,
-             std::optional<std::filesystem::path> dataDir = std::nullopt)
+             std::optional<std::filesystem::path> dataDir = std::nullopt,
+             const std::vector<std::string>& extraArgs = {})
       : dataDir_(dataDir ? *dataDir : folder_.path() / "data"),
         settings_(folder_.path() / "client.json"),
-        process_(Arguments(store, redisSocket), (folder_.path() / "output").string()) {
+        process_(Arguments(store, redisSocket, extraArgs), (folder_.path() / "output").string()) {
     if (!WaitForFile(settings_)) return;
     std::ifstream in(settings_);
     const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
@@ -144,7 +145,8 @@ class TestServer {
 
  private:
   std::vector<std::string> Arguments(const std::string& store,
-                                     const std::filesystem::path& redisSocket) const {
+                                     const std::filesystem::path& redisSocket,
+                                     const std::vector<std::string>& extraArgs) const {
     std::vector<std::string> args = {WAVEBOUND_SERVER_PATH,
                                      "--port",
                                      "0",
@@ -160,6 +162,7 @@ class TestServer {
       args.push_back("--redis-socket");
       args.push_back(redisSocket.string());
     }
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     return args;
   }
 

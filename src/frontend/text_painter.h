@@ -39,6 +39,8 @@ class TextPainter {
   void Draw(const std::vector<platform::TextRun>& runs, float size, platform::TextAlign align,
             const SDL_FRect& box, const TextFinish& finish = {});
   void EndFrame();
+  // The fonts the text is drawn with, for measuring.
+  Fonts& fonts() const { return fonts_; }
 
  private:
   void Blit(const TextPiece& piece, SDL_FPoint at, float opacity);

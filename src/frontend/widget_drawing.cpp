@@ -6,6 +6,7 @@
 
 #include "frontend/buff_bar_drawing.h"
 #include "frontend/canvas.h"
+#include "frontend/input_field_layout.h"
 #include "frontend/item_widget_drawing.h"
 #include "frontend/paint.h"
 #include "frontend/spell_widget_drawing.h"
@@ -36,8 +37,10 @@ constexpr platform::Color kCaptionDisabled{0.6f, 0.6f, 0.6f, 1};
 constexpr SDL_Color kFieldFace{14, 16, 24, 240};
 constexpr SDL_Color kFieldFocused{245, 204, 92, 255};
 constexpr platform::Color kPlaceholder{0.62f, 0.60f, 0.56f, 1};
-constexpr float kFieldPadding = 12;
 constexpr Uint32 kCaretBlinkMs = 530;
+constexpr float kCaretWidth = 2;
+// The caret bar is a little taller than the letters' size.
+constexpr float kCaretHeightShare = 1.1f;
 constexpr SDL_Color kTextOutline{16, 14, 20, 220};
 constexpr float kEdgeShade = 0.55f;
 // Captions fill about half the button height, up to a comfortable reading size.
@@ -92,7 +95,7 @@ void DrawButton(SDL_Renderer* renderer, TextPainter& text, const platform::Butto
 }
 
 // A text entry: a sunken box, the text (or its placeholder, dimmed) from the left, and
-// while focused a brighter edge and a blinking caret after the text.
+// while focused a brighter edge and a blinking caret bar where typing goes in.
 void DrawInputField(SDL_Renderer* renderer, TextPainter& text, const platform::InputField& field,
                     const WidgetPlacement& at, bool hovered) {
   const bool focused = field.IsFocused();
@@ -103,16 +106,21 @@ void DrawInputField(SDL_Renderer* renderer, TextPainter& text, const platform::I
                               : kPanelEdge,
                     at.opacity),
               2);
-  const bool caretOn = focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
   const bool empty = field.text().empty();
-  std::string shown = empty && !focused ? field.placeholder : field.text();
-  if (caretOn) shown += "|";
+  const std::string& shown = empty && !focused ? field.placeholder : field.text();
   const platform::TextStyle style{empty && !focused ? kPlaceholder : kCaption};
-  platform::TextRun run{shown, style};
   WidgetPlacement inside = at;
-  inside.area.x += kFieldPadding * at.textScale;
-  inside.area.w -= 2 * kFieldPadding * at.textScale;
-  DrawText(text, {run}, field.fontSize * at.textScale, platform::TextAlign::kLeft, inside);
+  inside.area.x += kFieldTextInset * at.textScale;
+  inside.area.w -= 2 * kFieldTextInset * at.textScale;
+  const float size = field.fontSize * at.textScale;
+  if (!shown.empty())
+    DrawText(text, {platform::TextRun{shown, style}}, size, platform::TextAlign::kLeft, inside);
+  if (!focused || (SDL_GetTicks() / kCaretBlinkMs) % 2 != 0) return;
+  const std::string_view before = std::string_view(field.text()).substr(0, field.caret());
+  const float x = inside.area.x + FieldTextWidth(text.fonts(), field, at.textScale, before);
+  const float height = size * kCaretHeightShare;
+  FillRect(renderer, {x, at.area.y + (at.area.h - height) / 2, kCaretWidth, height},
+           Faded(ToSdlColor(kCaption), at.opacity));
 }
 
 }  // namespace

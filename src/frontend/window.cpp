@@ -129,7 +129,7 @@ bool Window::PumpEvents(const platform::Scene& scene) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    if (RouteTextEntry(scene, event)) continue;
+    if (RouteTextEntry(scene, event, fonts_)) continue;
     // With a logical size set, SDL reports mouse positions on the canvas already.
     platform::Input& keys = scene.runtime().input();
     if (gamepads_ && gamepads_->Handle(event, keys)) continue;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include "frontend/finger_pointer.h"
+#include "frontend/fonts.h"
 #include "frontend/gamepads.h"
 #include "frontend/renderer_kind.h"
 #include "platform/scene.h"
@@ -54,6 +55,8 @@ class Window {
   bool fullscreen_ = false;
   bool software_ = false;
   platform::WidgetInput input_;
+  // Measures the text of input fields, to put a caret where a click lands.
+  Fonts fonts_;
   std::unique_ptr<Gamepads> gamepads_;
   FingerPointer fingers_;
 };

@@ -14,10 +14,18 @@ namespace {
 // Gathered lines go to the sink once they pass this.
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
-// Printable ASCII without quotes or backslashes stands in a JSON string as it is.
+// The mark that stands for a redacted code.
+constexpr std::string_view kRedacted = "…";
+
+// Printable ASCII without quotes or backslashes, and the redaction mark, stand in a
+// JSON string as they are.
 bool PlainJson(std::string_view text) {
-  for (const char c : text)
-    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= 0x20 && c <= 0x7e && c != '"' && c != '\\') continue;
+    if (!text.substr(i).starts_with(kRedacted)) return false;
+    i += kRedacted.size() - 1;
+  }
   return true;
 }
 

@@ -8,6 +8,10 @@ namespace platform {
 
 Component::~Component() = default;
 
+void Component::Update() {
+  updates_ = false;
+}
+
 Scene& Component::scene() const {
   return object_->scene();
 }

@@ -21,7 +21,8 @@ using RoutineId = std::int64_t;
 // is first activated; objects copied from a template are awoken once the whole copy is
 // built); Start before its first Update; Update once per frame while its object is
 // active and the component enabled; OnDestroy when its object is really destroyed.
-// The frame order is written in scene.h.
+// The frame order is written in scene.h. A component that does not override Update
+// reaches this class's Update once, which tells the scene to stop calling it.
 class Component : public Lifetime {
  public:
   Component() = default;
@@ -29,7 +30,7 @@ class Component : public Lifetime {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update();
   virtual void OnDestroy() {}
 
   GameObject& gameObject() const { return *object_; }
@@ -60,6 +61,8 @@ class Component : public Lifetime {
   int instanceId_ = 0;
   bool awoken_ = false;
   bool started_ = false;
+  // Cleared by the base Update: the component has nothing to do each frame.
+  bool updates_ = true;
 };
 
 }  // namespace platform

@@ -11,16 +11,24 @@ GameObject::GameObject(Scene& scene, std::string name, std::string tag, int inst
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  scene_->Untag(*this);
+  tag_ = std::move(tag);
+  scene_->Tag(*this);
+}
+
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+  if (activeFor_ == scene_->activity_) return activeInHierarchy_;
+  activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->ActiveInHierarchy());
+  activeFor_ = scene_->activity_;
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  ++scene_->activity_;
   if (active && ActiveInHierarchy()) AwakeAll();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ class GameObject : public Lifetime {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   int InstanceId() const { return instanceId_; }
   Scene& scene() const { return *scene_; }
 
@@ -111,6 +112,10 @@ class GameObject : public Lifetime {
   std::string tag_;
   int instanceId_;
   bool active_ = true;
+  // ActiveInHierarchy() as last worked out, valid while the scene's activity_ is
+  // activeFor_ (objects are never re-parented, so only SetActive changes it).
+  mutable std::uint64_t activeFor_ = 0;
+  mutable bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   bool deferAwake_ = false;
   Vec3 localPosition_;

@@ -71,6 +71,7 @@ GameObject& Scene::CreateObject(std::string name, std::string tag, GameObject* p
   }
   objects_.push_back(std::move(object));
   objectOrder_.push_back(&ref);
+  Tag(ref);
   return ref;
 }
 
@@ -78,6 +79,7 @@ GameObject& Scene::Build(const Template& source, GameObject* parent) {
   GameObject& object = CreateObject(source.name, source.tag, parent);
   object.deferAwake_ = true;
   object.active_ = source.active;
+  ++activity_;
   object.localPosition_ = source.localPosition;
   object.look = source.look;
   for (const ComponentSpec& spec : source.components) {
@@ -120,17 +122,37 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
   pendingDestroy_.push_back(&object);
 }
 
+void Scene::Tag(GameObject& object) {
+  std::vector<GameObject*>& list = tagged_[object.tag_];
+  // Instance ids grow with creation, so they keep the list in creation order.
+  const auto at =
+      std::upper_bound(list.begin(), list.end(), object.InstanceId(),
+                       [](int id, const GameObject* o) { return id < o->InstanceId(); });
+  list.insert(at, &object);
+}
+
+void Scene::Untag(const GameObject& object) {
+  auto it = tagged_.find(object.tag_);
+  if (it == tagged_.end()) return;
+  std::erase(it->second, &object);
+  if (it->second.empty()) tagged_.erase(it);
+}
+
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-  for (GameObject* object : objectOrder_) {
-    if (object->tag_ == tag && object->ActiveInHierarchy()) return object;
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return nullptr;
+  for (GameObject* object : it->second) {
+    if (object->ActiveInHierarchy()) return object;
   }
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
   std::vector<GameObject*> found;
-  for (GameObject* object : objectOrder_) {
-    if (object->tag_ == tag && object->ActiveInHierarchy()) found.push_back(object);
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return found;
+  for (GameObject* object : it->second) {
+    if (object->ActiveInHierarchy()) found.push_back(object);
   }
   return found;
 }
@@ -149,6 +171,9 @@ void Scene::RemoveSystem(SceneSystem* system) {
 void Scene::RegisterComponent(Component& component) {
   component.instanceId_ = NextInstanceId();
   components_.push_back(&component);
+  unstarted_.push_back(&component);
+  ++registered_;
+  updating_.push_back(&component);
 }
 
 void Scene::LogFailure(const Component& component, const char* phase,
@@ -175,34 +200,52 @@ bool Scene::Live(const Component& c) {
 
 void Scene::StartComponents() {
   CurrentScope scope(*this);
-  RunStarts(components_.size());
+  RunStarts(unstarted_.size());
 }
 
 void Scene::RunStarts(std::size_t count) {
+  // A component that waits only because its object is inactive cannot start before an
+  // object is activated or a component added: until then the list need not be looked at.
+  if (!startsRecheck_ && startsActivity_ == activity_ && startsRegistered_ == registered_) return;
+  startsActivity_ = activity_;
+  startsRegistered_ = registered_;
+  startsRecheck_ = false;
+  bool started = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& c = *components_[i];
-    if (c.started_ || !Live(c)) continue;
+    Component& c = *unstarted_[i];
+    if (c.started_) continue;
+    if (!Live(c)) {
+      const GameObject& object = c.gameObject();
+      startsRecheck_ = startsRecheck_ || (!object.destroyPending() && object.ActiveInHierarchy());
+      continue;
+    }
     c.started_ = true;
+    started = true;
     try {
       c.Start();
     } catch (const std::exception& e) {
       LogFailure(c, "Start", e);
     }
   }
+  if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Scene::RunUpdates() {
-  const std::size_t count = components_.size();
-  RunStarts(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    Component& c = *components_[i];
+  // Components made during this phase wait for the next frame, for Start and Update.
+  const std::size_t updating = updating_.size();
+  RunStarts(unstarted_.size());
+  bool idle = false;
+  for (std::size_t i = 0; i < updating; ++i) {
+    Component& c = *updating_[i];
     if (!c.started_ || !Live(c)) continue;
     try {
       c.Update();
     } catch (const std::exception& e) {
       LogFailure(c, "Update", e);
     }
+    idle = idle || !c.updates_;
   }
+  if (idle) std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
 }
 
 // ---- scheduled calls ----
@@ -373,13 +416,16 @@ void Scene::DestroyNow(GameObject& object) {
     });
     Cancel(*c, nullptr);
     operations_.erase(c);
-    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    std::erase(components_, c);
+    std::erase(unstarted_, c);
+    std::erase(updating_, c);
     c->EndLifetime();
   }
   if (object.parent_ != nullptr) {
     auto& siblings = object.parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   }
+  Untag(object);
   object.EndLifetime();
   objectOrder_.erase(std::remove(objectOrder_.begin(), objectOrder_.end(), &object),
                      objectOrder_.end());

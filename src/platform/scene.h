@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -138,8 +139,13 @@ class Scene {
   void RunRoutines(bool endOfFrame);
   void SweepRoutines();
   void RunUpdates();
-  // Start of every live component that has not started, among the first `count`.
+  // Start of every live component that has not started, among the first `count` of
+  // unstarted_.
   void RunStarts(std::size_t count);
+  // The tag index of an object: Tag after it is made or retagged, Untag before it goes
+  // or is retagged.
+  void Tag(GameObject& object);
+  void Untag(const GameObject& object);
   // Enabled, awake, on an active object that is not being destroyed.
   static bool Live(const Component& c);
   void RunInvocations();
@@ -152,6 +158,23 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> objectOrder_;
   std::vector<Component*> components_;
+  // Components waiting for their Start, and those whose Update may do something (a
+  // component leaves when it turns out to have no Update of its own), both in creation
+  // order.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updating_;
+  // Changes whenever an object is activated or deactivated: the objects' remembered
+  // ActiveInHierarchy answers hold while it stays.
+  std::uint64_t activity_ = 1;
+  // Components registered so far, and what RunStarts last looked at: the activity and
+  // registrations then, and whether a component was left waiting on its enabled flag
+  // (which can change without the scene knowing).
+  std::uint64_t registered_ = 0;
+  std::uint64_t startsActivity_ = 0;
+  std::uint64_t startsRegistered_ = 0;
+  bool startsRecheck_ = true;
+  // The objects of each tag, in creation order.
+  std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
   std::map<std::int64_t, Invocation> invocations_;
   std::int64_t nextInvocation_ = 0;
   std::map<Component*, std::map<std::string, std::function<void()>>> operations_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,76 @@ TEST_F(SceneTest, InactiveObjectsAreNotUpdatedAndAwakeWaitsForActivation) {
   a.SetActive(true);
   runtime.Frame(0.1);
   EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.Start", "A.Update"}));
+}
+
+TEST_F(SceneTest, AWaitingComponentStartsInTheFrameAfterItsObjectOrItselfIsSwitchedOn) {
+  // Each waits through idle frames first: a frame with nothing switched on must not make
+  // the scene stop looking at it.
+  struct Case {
+    const char* name;
+    bool disabled;
+    bool parentInactive;
+  };
+  for (const Case& c : {Case{"disabled", true, false}, Case{"inactive parent", false, true},
+                        Case{"both", true, true}}) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    Runtime own;
+    GameObject& parent = own.scene().CreateObject("parent");
+    GameObject& child = own.scene().CreateObject("child", "Untagged", &parent);
+    if (c.parentInactive) parent.SetActive(false);
+    auto& recorder = child.AddComponent<Recorder>("C");
+    recorder.enabled = !c.disabled;
+    for (int i = 0; i < 3; ++i) own.Frame(0.1);
+    EXPECT_FALSE(std::find(events.begin(), events.end(), "C.Start") != events.end());
+    EXPECT_EQ(child.ActiveInHierarchy(), !c.parentInactive);
+
+    if (c.parentInactive) parent.SetActive(true);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    own.Frame(0.1);
+    if (c.disabled) {
+      EXPECT_FALSE(std::find(events.begin(), events.end(), "C.Start") != events.end());
+      recorder.enabled = true;
+      own.Frame(0.1);
+    }
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
+              (std::vector<std::string>{"C.Start", "C.Update"}));
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+  }
+}
+
+TEST_F(SceneTest, ComponentsWithoutAnUpdateOfTheirOwnLeaveTheOthersInCreationOrder) {
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Component>();
+  a.AddComponent<Recorder>("A");
+  GameObject& b = scene.CreateObject("b");
+  b.AddComponent<Component>();
+  b.AddComponent<Recorder>("B");
+  runtime.Frame(0.1);
+  events.clear();
+  b.AddComponent<Component>();
+  a.AddComponent<Recorder>("C");
+  runtime.Frame(0.1);
+  runtime.Frame(0.1);
+  EXPECT_EQ(events, (std::vector<std::string>{"C.Awake", "C.Start", "A.Update", "B.Update",
+                                              "C.Update", "A.Update", "B.Update", "C.Update"}));
+}
+
+TEST_F(SceneTest, ARetaggedObjectIsFoundUnderItsNewTagInCreationOrder) {
+  GameObject& e1 = scene.CreateObject("e1", "Enemy");
+  GameObject& p = scene.CreateObject("p", "Player");
+  GameObject& e3 = scene.CreateObject("e3", "Enemy");
+  p.SetTag("Enemy");
+  EXPECT_EQ(scene.FindAllWithTag("Enemy"), (std::vector<GameObject*>{&e1, &p, &e3}));
+  EXPECT_EQ(scene.FindWithTag("Player"), nullptr);
+  e1.SetTag("Player");
+  EXPECT_EQ(scene.FindWithTag("Player"), &e1);
+  EXPECT_EQ(scene.FindAllWithTag("Enemy"), (std::vector<GameObject*>{&p, &e3}));
+  scene.Destroy(p);
+  runtime.Frame(0.1);
+  EXPECT_EQ(scene.FindAllWithTag("Enemy"), (std::vector<GameObject*>{&e3}));
 }
 
 TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {

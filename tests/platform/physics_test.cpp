@@ -192,6 +192,75 @@ TEST_F(PhysicsTest, ATriggerMovedOntoABodyAtRestIsHeard) {
   EXPECT_NEAR(box.Position().y, 1.0f, 0.03f);
 }
 
+TEST_F(PhysicsTest, ABodyAtRestWakesForEveryChangeThatMovesIt) {
+  // Each change comes after the body has lain still long enough to sleep.
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& box, GameObject& ground);
+    bool rises;
+  };
+  const Case cases[] = {
+      {"velocity set",
+       [](GameObject& box, GameObject&) {
+         box.GetComponent<Rigidbody2D>()->SetVelocity({0, 4});
+       },
+       true},
+      {"impulse",
+       [](GameObject& box, GameObject&) {
+         box.GetComponent<Rigidbody2D>()->AddImpulse({0, 4});
+       },
+       true},
+      {"lifted by game code",
+       [](GameObject& box, GameObject&) {
+         box.SetPosition({0, 3, 0});
+       },
+       false},
+      {"ground deactivated", [](GameObject&, GameObject& ground) { ground.SetActive(false); },
+       false},
+      {"ground moved away",
+       [](GameObject&, GameObject& ground) {
+         ground.SetPosition({0, -5, 0});
+       },
+       false},
+      {"gravity turned upwards",
+       [](GameObject& box, GameObject&) {
+         PhysicsWorld::Of(box.scene()).SetGravity({0, 5});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime own;
+    Scene& scene = own.scene();
+    GameObject& ground = scene.CreateObject("Floor");
+    ground.AddComponent<BoxCollider2D>().size = {20, 1};
+    GameObject& box = scene.CreateObject("Box");
+    box.SetPosition({0, 1, 0});
+    box.AddComponent<Rigidbody2D>();
+    box.AddComponent<BoxCollider2D>();
+    own.Advance(3);
+    ASSERT_NEAR(box.Position().y, 1.0f, 0.03f);
+    c.change(box, ground);
+    const float before = box.Position().y;
+    own.Advance(0.3);
+    if (c.rises) {
+      EXPECT_GT(box.Position().y, before + 0.1f);
+    } else {
+      EXPECT_LT(box.Position().y, before - 0.1f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, AFastBodyDoesNotPassThroughAThinFloor) {
+  // 250 units a second: four units a step, against a floor a tenth of a unit thick.
+  GameObject& floor = Make("Floor", "Ground", {0, 0, 0}, Layers::Ground, false, {20, 0.1f});
+  GameObject& box = Make("Box", "Untagged", {0, 20, 0}, Layers::Default, true, {0.5f, 0.5f});
+  box.GetComponent<Rigidbody2D>()->SetVelocity({0, -250});
+  runtime.Advance(1);
+  EXPECT_GT(box.Position().y, floor.Position().y);
+  EXPECT_NEAR(box.Position().y, 0.3f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ABodyMovedByItsVelocityPassesThroughATrigger) {
   Zone({0, 0, 0});
   GameObject& mover = Mover({-4, 0, 0});

@@ -88,10 +88,14 @@ BoxCollider2D::Shape BoxCollider2D::Wanted() const {
 void BoxCollider2D::Sync(b2World& world) {
   const bool wanted = enabled && gameObject().ActiveInHierarchy();
   const Shape shape = wanted ? Wanted() : Shape{};
-  if (fixture_ != nullptr && (!wanted || !(shape == built_))) Detach(world);
+  if (fixture_ != nullptr && (!wanted || !(shape == built_))) {
+    Detach(world);
+    world_->WakeAll();
+  }
   if (!wanted) return;
   if (fixture_ == nullptr) {
     Build(world, shape);
+    world_->WakeAll();
     return;
   }
   if (ownBody_ == nullptr) return;
@@ -99,6 +103,7 @@ void BoxCollider2D::Sync(b2World& world) {
   if (position == synced_) return;
   ownBody_->SetTransform(b2Vec2(position.x, position.y), 0);
   synced_ = position;
+  world_->WakeAll();
 }
 
 void BoxCollider2D::Build(b2World& world, const Shape& shape) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <box2d/box2d.h>
 
@@ -53,7 +54,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(&scene),
       callbacks_(std::make_unique<Callbacks>(events_)),
       world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
-  world_->SetAllowSleeping(false);
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
   scene.AddSystem(this);
@@ -70,6 +70,7 @@ Vec2 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
   world_->SetGravity(b2Vec2(gravity.x, gravity.y));
+  WakeAll();
 }
 
 void PhysicsWorld::Step(float deltaSeconds) {
@@ -81,8 +82,14 @@ void PhysicsWorld::Step(float deltaSeconds) {
 
 void PhysicsWorld::StepOnce() {
   Sync();
-  world_->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
-  for (Rigidbody2D* body : bodies_) body->PullPosition();
+  const bool awake = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* body) {
+    return body->body_->IsEnabled() && body->body_->IsAwake();
+  });
+  if (awake) {
+    world_->SetContinuousPhysics(NeedsContinuous());
+    world_->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* body : bodies_) body->PullPosition();
+  }
   events_.QueueStays();
   events_.Deliver();
 }
@@ -90,12 +97,35 @@ void PhysicsWorld::StepOnce() {
 void PhysicsWorld::Sync() {
   for (Rigidbody2D* body : bodies_) body->PushPosition();
   for (BoxCollider2D* collider : colliders_) collider->Sync(*world_);
+  if (!wakeAll_) return;
+  wakeAll_ = false;
+  for (Rigidbody2D* body : bodies_) body->body_->SetAwake(true);
+}
+
+bool PhysicsWorld::NeedsContinuous() const {
+  // A body is safe while one step moves it less than half the thinnest solid collider:
+  // it cannot pass through anything it could hit.
+  float thinnest = std::numeric_limits<float>::max();
+  for (const BoxCollider2D* collider : colliders_) {
+    if (collider->fixture_ == nullptr || collider->built_.trigger) continue;
+    thinnest = std::min({thinnest, collider->built_.size.x, collider->built_.size.y});
+  }
+  const float step = static_cast<float>(kStepSeconds);
+  const float gravity = world_->GetGravity().Length();
+  return std::any_of(bodies_.begin(), bodies_.end(), [&](const Rigidbody2D* body) {
+    const b2Body& b = *body->body_;
+    if (b.GetType() == b2_staticBody || !b.IsEnabled() || !b.IsAwake()) return false;
+    const float speed =
+        b.GetLinearVelocity().Length() + std::abs(b.GetGravityScale()) * gravity * step;
+    return speed * step >= thinnest / 2;
+  });
 }
 
 void PhysicsWorld::Add(Rigidbody2D& body) {
   body.CreateBody(*world_);
   bodies_.push_back(&body);
   ++bodiesVersion_;
+  WakeAll();
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
@@ -105,6 +135,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   body.DestroyBody(*world_);
   std::erase(bodies_, &body);
   ++bodiesVersion_;
+  WakeAll();
 }
 
 void PhysicsWorld::Add(BoxCollider2D& collider) {
@@ -115,6 +146,7 @@ void PhysicsWorld::Remove(BoxCollider2D& collider) {
   collider.Detach(*world_);
   events_.Forget(collider);
   std::erase(colliders_, &collider);
+  WakeAll();
 }
 
 bool PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask,

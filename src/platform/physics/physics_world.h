@@ -23,8 +23,12 @@ class Rigidbody2D;
 //
 // Each step: positions set by game code and collider changes are pushed to Box2D, the
 // world steps, positions are written back to the objects, then trigger events are
-// delivered. Bodies never sleep, so a resting body still notices a collider that is
-// moved onto it.
+// delivered. A body at rest for half a second sleeps and costs nothing; any change
+// pushed from the objects (a position set by game code, a collider added, moved,
+// changed or removed, a body enabled or changed) wakes every body, so a resting body
+// still notices a collider that is moved onto it. While every body sleeps the world
+// does not step at all. Continuous collision (no tunnelling through thin colliders)
+// runs only in steps where some body moves fast enough to need it.
 class PhysicsWorld : public SceneSystem, public SceneExtension {
  public:
   static constexpr double kStepSeconds = 1.0 / 60.0;
@@ -62,6 +66,10 @@ class PhysicsWorld : public SceneSystem, public SceneExtension {
   // added, changed, activated or deactivated.
   void Sync();
   void StepOnce();
+  // Asks for every body to be woken at the next sync.
+  void WakeAll() { wakeAll_ = true; }
+  // Whether some awake body could pass through a collider within one step.
+  bool NeedsContinuous() const;
 
   Scene* scene_;
   TriggerEvents events_;
@@ -73,6 +81,7 @@ class PhysicsWorld : public SceneSystem, public SceneExtension {
   // belong to until then.
   std::uint64_t bodiesVersion_ = 1;
   double accumulator_ = 0;
+  bool wakeAll_ = false;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
   if (body_ == nullptr) return;
   body_->SetType(ToBox2D(type));
   ApplyMass();
+  world_->WakeAll();
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -51,11 +52,14 @@ void Rigidbody2D::SetMass(float mass) {
   }
   mass_ = mass;
   ApplyMass();
+  if (body_ != nullptr) world_->WakeAll();
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = scale;
-  if (body_ != nullptr) body_->SetGravityScale(scale);
+  if (body_ == nullptr) return;
+  body_->SetGravityScale(scale);
+  world_->WakeAll();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -63,6 +67,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   if (body_ == nullptr) return;
   body_->SetFixedRotation(freeze);
   ApplyMass();
+  world_->WakeAll();
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -77,15 +82,19 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
     return;
   }
   body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  world_->WakeAll();
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-  if (body_ != nullptr) body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+  if (body_ == nullptr) return;
+  body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+  world_->WakeAll();
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
   if (body_ != nullptr) {
     body_->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+    world_->WakeAll();
   } else if (type_ == BodyType::kDynamic) {
     pendingVelocity_ = {pendingVelocity_.x + impulse.x / mass_,
                         pendingVelocity_.y + impulse.y / mass_};
@@ -149,11 +158,16 @@ bool Rigidbody2D::Simulated() const {
 }
 
 void Rigidbody2D::PushPosition() {
-  body_->SetEnabled(Simulated());
+  const bool simulated = Simulated();
+  if (simulated != body_->IsEnabled()) {
+    body_->SetEnabled(simulated);
+    world_->WakeAll();
+  }
   const Vec2 position = PlaneOf(gameObject().Position());
   if (position == synced_) return;
   body_->SetTransform(b2Vec2(position.x, position.y), body_->GetAngle());
   synced_ = position;
+  world_->WakeAll();
 }
 
 void Rigidbody2D::PullPosition() {

@@ -28,13 +28,13 @@ void AutoplayJumping::AfterFrame() {
   platform::GameObject* heroObject = game::Locator::GetPlayer();
   combat::CharacterData* hero = game::Locator::GetPlayerCharacterData();
   if (heroObject == nullptr || hero == nullptr) return;
-  const platform::Scene& scene = heroObject->scene();
+  platform::Scene& scene = heroObject->scene();
   const float heroX = heroObject->Position().x;
   const float heroHalf = HalfWidth(*heroObject);
   std::set<int> seen;
-  for (const platform::GameObject* object : scene.Objects()) {
-    const auto* burning = object->GetComponent<combat::FireFloor>();
-    if (burning == nullptr || object->destroyPending()) continue;
+  for (const combat::FireFloor* burning : combat::FireFloors::Of(scene).all()) {
+    const platform::GameObject* object = &burning->gameObject();
+    if (object->destroyPending()) continue;
     seen.insert(object->InstanceId());
     auto [it, fresh] = floors_.try_emplace(object->InstanceId());
     Floor& floor = it->second;

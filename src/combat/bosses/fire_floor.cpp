@@ -1,5 +1,7 @@
 #include "combat/bosses/fire_floor.h"
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "combat/character_data.h"
@@ -23,6 +25,11 @@ void FireFloor::ReadFields(const nlohmann::json& fields) {
 
 void FireFloor::Awake() {
   RegisterOperation("RemoveFloor", [this] { RemoveFloor(); });
+  FireFloors::Of(scene()).floors_.push_back(this);
+}
+
+void FireFloor::OnDestroy() {
+  std::erase(FireFloors::Of(scene()).floors_, this);
 }
 
 void FireFloor::Start() {

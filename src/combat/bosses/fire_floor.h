@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/component.h"
 #include "platform/physics/trigger_listener.h"
+#include "platform/scene.h"
 
 namespace combat {
 
@@ -30,10 +33,24 @@ class FireFloor : public platform::Component, public platform::TriggerListener {
   void Start() override;
   // A step to the left.
   void Update() override;
+  void OnDestroy() override;
   void OnTriggerEnter2D(const platform::Contact2D& contact) override;
 
   void HitPlayer();
   void RemoveFloor();
+};
+
+// The fire floors of a scene, from their Awake to their destroy, in creation order:
+// whoever watches them finds them without searching the scene.
+class FireFloors : public platform::SceneExtension {
+ public:
+  explicit FireFloors(platform::Scene&) {}
+  static FireFloors& Of(platform::Scene& scene) { return scene.Extension<FireFloors>(); }
+  const std::vector<FireFloor*>& all() const { return floors_; }
+
+ private:
+  friend class FireFloor;
+  std::vector<FireFloor*> floors_;
 };
 
 }  // namespace combat

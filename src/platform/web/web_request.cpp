@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -15,6 +17,9 @@ namespace platform {
 namespace {
 
 std::atomic<int> inFlight{0};
+// Guards the last decrement of inFlight, so that a waiter never misses it.
+std::mutex idleMutex;
+std::condition_variable idleChanged;
 std::mutex timeoutsMutex;
 WebTimeouts timeouts;
 
@@ -56,6 +61,12 @@ void WebRequest::SetTimeouts(WebTimeouts value) {
 
 int WebRequest::InFlight() {
   return inFlight.load();
+}
+
+bool WebRequest::WaitUntilIdle(double maxSeconds) {
+  std::unique_lock lock(idleMutex);
+  return idleChanged.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                              [] { return inFlight.load() == 0; });
 }
 
 WebTimeouts WebRequest::Timeouts() {
@@ -113,7 +124,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, std::size_t maxByte
     shared->error = std::move(error);
     shared->body = std::move(body);
     shared->finished = true;
-    --inFlight;
+    std::lock_guard idle(idleMutex);
+    if (--inFlight == 0) idleChanged.notify_all();
   }).detach();
   return request;
 }

@@ -28,8 +28,7 @@ class WebRequest {
 
   // Starts the request; never null. An answer whose Content-Length or body exceeds
   // maxBytes ends the request with an error as soon as that is known.
-  static std::shared_ptr<WebRequest> Get(std::string url,
-                                         std::size_t maxBytes = kDefaultMaxBytes);
+  static std::shared_ptr<WebRequest> Get(std::string url, std::size_t maxBytes = kDefaultMaxBytes);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -39,6 +38,8 @@ class WebRequest {
   static WebTimeouts Timeouts();
   // Requests whose worker has not finished yet.
   static int InFlight();
+  // Waits until no request is in flight, for at most maxSeconds; whether none is.
+  static bool WaitUntilIdle(double maxSeconds);
 
   // True once the answer (or the failure) has arrived on this thread.
   bool isDone();

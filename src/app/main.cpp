@@ -64,13 +64,6 @@ int main(int argc, char** argv) {
   {
     platform::Runtime runtime;
     content::RegisterScenes(runtime);
-    // The sounds render in the background from here; the first frame does not wait.
-    std::unique_ptr<frontend::AudioOutput> audio;
-    if (window) {
-      std::string failure;
-      audio = frontend::AudioOutput::Open(platform::DataDirectory::Get(), failure);
-      if (!audio) platform::Log::Write(failure + "; the game plays silent.");
-    }
     runtime.LoadScene(content::kLoadingScene);
     app::FrameHook afterFrame;
     std::optional<app::Autoplayer> autoplayer;
@@ -81,8 +74,16 @@ int main(int argc, char** argv) {
         if (autoplayer->AfterFrame(r)) r.Quit();
       };
     }
+    // The sounds render in the background once the device is open.
+    const auto openAudio = [] {
+      std::string failure;
+      std::unique_ptr<frontend::AudioOutput> audio =
+          frontend::AudioOutput::Open(platform::DataDirectory::Get(), failure);
+      if (!audio) platform::Log::Write(failure + "; the game plays silent.");
+      return audio;
+    };
     if (window)
-      app::RunWindowed(runtime, options, *window, afterFrame, audio.get());
+      app::RunWindowed(runtime, options, *window, afterFrame, openAudio);
     else
       app::RunHeadless(runtime, options, afterFrame);
     if (options.screenshot && !frontend::SaveScreenshot(runtime.scene(), *options.screenshot)) {

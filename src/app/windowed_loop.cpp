@@ -29,7 +29,9 @@ frontend::RendererKind ChosenRenderer(const Options& options) {
 }
 
 void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::Window& window,
-                 const FrameHook& afterFrame, frontend::AudioOutput* audio) {
+                 const FrameHook& afterFrame, const AudioOpener& openAudio) {
+  std::unique_ptr<frontend::AudioOutput> audio;
+  bool audioAsked = !openAudio;
   frontend::Renderer renderer(window.renderer());
   FramePacer pacer;
   FrameStats stats(options.frameStats);
@@ -37,7 +39,7 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
   while (window.PumpEvents(runtime.scene()) && !ShouldStop(runtime, options)) {
     runtime.Frame(pacer.Lap());
     if (afterFrame) afterFrame(runtime);
-    if (audio != nullptr) audio->Update();
+    if (audio) audio->Update();
     FrameTimes times;
     times.logic = MillisecondsSince(mark);
     // A minimised window draws nothing; the loop then sleeps out its frames.
@@ -50,6 +52,10 @@ void RunWindowed(platform::Runtime& runtime, const Options& options, frontend::W
       window.Present();
       times.present = MillisecondsSince(mark);
       stats.Add(times);
+    }
+    if (!audioAsked) {
+      audioAsked = true;
+      audio = openAudio();
     }
     // Always paced: a renderer that reports vsync may still return at once (an
     // offscreen or virtual display), and a loop that never waits burns a core.

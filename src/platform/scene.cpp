@@ -204,19 +204,24 @@ void Scene::StartComponents() {
 }
 
 void Scene::RunStarts(std::size_t count) {
-  // A component that waits only because its object is inactive cannot start before an
-  // object is activated or a component added: until then the list need not be looked at.
-  if (!startsRecheck_ && startsActivity_ == activity_ && startsRegistered_ == registered_) return;
-  startsActivity_ = activity_;
-  startsRegistered_ = registered_;
-  startsRecheck_ = false;
+  // A component that waits because its object is inactive cannot start before an object
+  // is activated or a component added; until then only those waiting on their own
+  // enabled flag (which can change without the scene knowing) are looked at.
+  if (startsActivity_ != activity_ || startsRegistered_ != registered_) {
+    startsActivity_ = activity_;
+    startsRegistered_ = registered_;
+    startsCandidates_.assign(unstarted_.begin(), unstarted_.begin() + count);
+  } else {
+    startsCandidates_.swap(startsWatched_);
+  }
+  startsWatched_.clear();
   bool started = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component& c = *unstarted_[i];
+  for (Component* candidate : startsCandidates_) {
+    Component& c = *candidate;
     if (c.started_) continue;
     if (!Live(c)) {
       const GameObject& object = c.gameObject();
-      startsRecheck_ = startsRecheck_ || (!object.destroyPending() && object.ActiveInHierarchy());
+      if (!object.destroyPending() && object.ActiveInHierarchy()) startsWatched_.push_back(&c);
       continue;
     }
     c.started_ = true;
@@ -227,6 +232,7 @@ void Scene::RunStarts(std::size_t count) {
       LogFailure(c, "Start", e);
     }
   }
+  startsCandidates_.clear();
   if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
@@ -419,6 +425,7 @@ void Scene::DestroyNow(GameObject& object) {
     std::erase(components_, c);
     std::erase(unstarted_, c);
     std::erase(updating_, c);
+    std::erase(startsWatched_, c);
     c->EndLifetime();
   }
   if (object.parent_ != nullptr) {

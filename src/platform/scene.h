@@ -167,12 +167,13 @@ class Scene {
   // ActiveInHierarchy answers hold while it stays.
   std::uint64_t activity_ = 1;
   // Components registered so far, and what RunStarts last looked at: the activity and
-  // registrations then, and whether a component was left waiting on its enabled flag
-  // (which can change without the scene knowing).
+  // registrations then, and the components it left waiting on an active object (on
+  // their enabled flag); startsCandidates_ only keeps its storage between frames.
   std::uint64_t registered_ = 0;
   std::uint64_t startsActivity_ = 0;
   std::uint64_t startsRegistered_ = 0;
-  bool startsRecheck_ = true;
+  std::vector<Component*> startsWatched_;
+  std::vector<Component*> startsCandidates_;
   // The objects of each tag, in creation order.
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
   std::map<std::int64_t, Invocation> invocations_;

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/unchanged_writes.h"
 #include "spells/custom_invoker.h"
 #include "spells/spell.h"
 #include "spells/spell_logic.h"
@@ -76,7 +77,9 @@ bool DatabaseStorage::Save() {
   }
   // The file never gets ahead of the preferences written before it (gold, level).
   platform::Preferences::CommitHeldWrites();
-  if (!platform::WriteFileAtomic(path, representation.ToJson())) return false;
+  // Saves often repeat the last one (a loot and its equip in one frame); a file that
+  // already holds the same text is not written again.
+  if (!platform::WriteFileAtomicUnlessUnchanged(path, representation.ToJson())) return false;
   // The file now holds the tables as every sale and rank-up left them.
   ClearPendingChanges();
   return true;

@@ -16,6 +16,7 @@
 
 #include "platform/log.h"
 #include "platform/scratch_folder_test.h"
+#include "platform/unchanged_writes.h"
 
 namespace platform {
 namespace {
@@ -110,6 +111,37 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
        {std::string("{\"items\":[]}"), std::string("longer\0binary\nsecond", 20), std::string()}) {
     ASSERT_TRUE(WriteFileAtomic(target, contents));
     EXPECT_EQ(ReadFile(target), contents);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"save_slot.sav"});
+  }
+}
+
+TEST_F(FilesTest, AnUnchangedRewriteTouchesNothingButAnyOtherChangeIsWritten) {
+  const fs::path target = folder / "save_slot.sav";
+  struct Case {
+    const char* name;
+    std::function<void()> between;
+    std::string second;
+    bool untouched;
+  };
+  const std::vector<Case> cases = {
+      {"same text, nothing between", [] {}, "first", true},
+      {"other text", [] {}, "second", false},
+      {"replaced by another writer", [&] { WriteFileAtomic(target, "other"); }, "first", false},
+      {"changed in place", [&] { std::ofstream(target) << "fir5t"; }, "first", false},
+      {"removed", [&] { fs::remove(target); }, "first", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(target);
+    ASSERT_TRUE(WriteFileAtomicUnlessUnchanged(target, "first"));
+    c.between();
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    ASSERT_TRUE(WriteFileAtomicUnlessUnchanged(target, c.second));
+    struct stat after {};
+    ::stat(target.c_str(), &after);
+    EXPECT_EQ(ReadFile(target), c.second);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.untouched);
     EXPECT_EQ(Entries(folder), std::set<std::string>{"save_slot.sav"});
   }
 }

@@ -21,6 +21,14 @@ json Marker(const char* name, float x, float y) {
   return {{"name", name}, {"position", {x, y, 0}}};
 }
 
+// A character stops once within 1 unit of its marker, so each marker stands that far
+// beyond the spot, at the height of a typical centre of the characters walking there;
+// the hero comes from the left, enemies from the right.
+constexpr float kArrival = 1;
+constexpr float kHeroCentreY = -1.23f;
+constexpr float kEnemyCentreY = -1.53f;
+constexpr float kBossCentreY = -0.73f;
+
 json Templates(const std::vector<CharacterSpec>& specs) {
   json list = json::array();
   for (const CharacterSpec& spec : specs) {
@@ -58,10 +66,13 @@ platform::Template PlayfieldTemplate() {
          {"fields",
           {{"spawnLocation", "SpawnLocation"},
            {"fightLocation", "FightLocation"},
-           {"enemyFightLocation", "EnemyFightLocation"}}}}}},
+           {"enemyFightLocation", "EnemyFightLocation"},
+           {"bossFightLocation", "BossFightLocation"}}}}}},
       {"children",
-       {Marker("SpawnLocation", 12, -1.23f), Marker("FightLocation", -2, -1.23f),
-        Marker("EnemyFightLocation", 1.5f, -1.23f), Ground()}}};
+       {Marker("SpawnLocation", kFightSpawnX, -1.23f),
+        Marker("FightLocation", kHeroFightX + kArrival, kHeroCentreY),
+        Marker("EnemyFightLocation", kHeroFightX + kEnemyStand - kArrival, kEnemyCentreY),
+        Marker("BossFightLocation", kHeroFightX + kBossStand - kArrival, kBossCentreY), Ground()}}};
   std::string error;
   return *platform::Template::FromJson(data, &error);
 }

@@ -8,7 +8,7 @@ namespace content {
 // object inside it.
 inline constexpr const char* kPlayfieldAsset = "playfield";
 // The version under which devices cache it: raise it when the playfield changes.
-inline constexpr int kPlayfieldVersion = 2;
+inline constexpr int kPlayfieldVersion = 3;
 
 // The object that brings the playfield in at scene start, with its download screen: a
 // panel over the whole canvas (so nothing behind it can be pressed while the playfield

@@ -12,6 +12,7 @@
 #include "content/inventory_ui.h"
 #include "content/leaderboard_ui.h"
 #include "content/lives_ui.h"
+#include "content/playfield.h"
 #include "content/playfield_loader.h"
 #include "content/sound_library.h"
 #include "content/spell_ui.h"
@@ -44,10 +45,11 @@ using platform::GameObject;
 using platform::Handle;
 using platform::Scene;
 
-// The hero's place in the menu view, and the two camera views.
+// The hero's place in the menu view, and the two camera views. The fight view is
+// centred on the fight, between the hero and where a boss stands.
 constexpr platform::Vec3 kHeroStart{-16.38f, -1.23f, 0};
 constexpr platform::Vec3 kMenuView{-12.5f, 1.2f, -10};
-constexpr platform::Vec3 kFightView{-0.5f, 1.2f, -10};
+constexpr platform::Vec3 kFightView{kHeroFightX + kBossStand / 2, 1.2f, -10};
 
 void RegisterComponents() {
   RegisterSounds();

@@ -134,6 +134,12 @@ void DrawWeapon(const CharacterPainter& painter, const CharacterLook& look, Vec2
   }
 }
 
+std::optional<Vec2> StrikePoint(const CharacterLook& look, const AnimationSnapshot& animation) {
+  if (look.rig != Rig::kHumanoid) return std::nullopt;
+  const Skeleton s = SolveSkeleton(look, PoseCharacter(look, animation));
+  return s.frontArm.end + Down(s.weaponAngle) * (Reach(look.weapon) * look.height);
+}
+
 void DrawWeaponTrail(const CharacterPainter& painter, const CharacterLook& look,
                      const AnimationSnapshot& animation) {
   if (look.rig != Rig::kHumanoid || look.weapon == Weapon::kNone) return;

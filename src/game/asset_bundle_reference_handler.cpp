@@ -13,6 +13,7 @@ void AssetBundleReferenceHandler::ReadFields(const nlohmann::json& fields) {
   platform::ReadField(fields, "spawnLocation", spawnName_);
   platform::ReadField(fields, "fightLocation", fightName_);
   platform::ReadField(fields, "enemyFightLocation", enemyFightName_);
+  platform::ReadField(fields, "bossFightLocation", bossFightName_);
 }
 
 void AssetBundleReferenceHandler::Awake() {
@@ -25,6 +26,7 @@ void AssetBundleReferenceHandler::Awake() {
   if (!spawnLocation) spawnLocation = child(spawnName_);
   if (!fightLocation) fightLocation = child(fightName_);
   if (!enemyFightLocation) enemyFightLocation = child(enemyFightName_);
+  if (!bossFightLocation) bossFightLocation = child(bossFightName_);
 }
 
 void AssetBundleReferenceHandler::Start() {
@@ -36,6 +38,7 @@ void AssetBundleReferenceHandler::Start() {
   game->spawnLocation = spawnLocation;
   game->fightLocation = fightLocation;
   game->enemyFightLocation = enemyFightLocation;
+  game->bossFightLocation = bossFightLocation;
 }
 
 }  // namespace game

@@ -10,17 +10,19 @@
 
 namespace game {
 
-// Sits on the playfield object and hands its three positions to Game when it starts.
+// Sits on the playfield object and hands its positions to Game when it starts.
 class AssetBundleReferenceHandler : public platform::Component {
  public:
   platform::Handle<platform::GameObject> spawnLocation;
   platform::Handle<platform::GameObject> fightLocation;
   platform::Handle<platform::GameObject> enemyFightLocation;
+  // Optional: where bosses stand instead of enemyFightLocation.
+  platform::Handle<platform::GameObject> bossFightLocation;
 
   void Start() override;
 
   // Template fields name children of the playfield object:
-  // "spawnLocation", "fightLocation", "enemyFightLocation".
+  // "spawnLocation", "fightLocation", "enemyFightLocation" and "bossFightLocation".
   void ReadFields(const nlohmann::json& fields);
   void Awake() override;
 
@@ -28,6 +30,7 @@ class AssetBundleReferenceHandler : public platform::Component {
   std::string spawnName_;
   std::string fightName_;
   std::string enemyFightName_;
+  std::string bossFightName_;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/background_audio.h"
 #include "audio/interface_audio.h"
+#include "combat/bosses/boss_mechanic.h"
 #include "combat/character_animation.h"
 #include "combat/character_data.h"
 #include "combat/character_movement.h"
@@ -55,6 +57,12 @@ void RefreshInventory() {
 
 void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
   if (platform::UILayer* l = layer.Get()) l->SetOn(on);
+}
+
+bool HasBossMechanic(const platform::GameObject& enemy) {
+  return std::ranges::any_of(enemy.components(), [](const auto& component) {
+    return dynamic_cast<const combat::BossMechanic*>(component.get()) != nullptr;
+  });
 }
 
 }  // namespace
@@ -227,8 +235,10 @@ void Game::SpawnEnemy() {
   platform::GameObject* spawn = spawnLocation.Get();
   const platform::Vec3 at = spawn != nullptr ? spawn->Position() : platform::Vec3{};
   platform::GameObject& enemy = scene().Instantiate(*source, at);
+  platform::GameObject* stand = enemyFightLocation.Get();
+  if (bossFightLocation && HasBossMechanic(enemy)) stand = bossFightLocation.Get();
   if (auto* movement = enemy.GetComponent<combat::CharacterMovement>()) {
-    movement->SetTargetPosition(enemyFightLocation.Get());
+    movement->SetTargetPosition(stand);
   }
 }
 

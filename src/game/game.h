@@ -44,11 +44,14 @@ class Game : public platform::Component {
 
   platform::Handle<platform::Window> retryDialog;
   platform::Handle<platform::Window> noLivesLeftDialog;
-  // Where new enemies appear, where the hero fights, where a new enemy walks to.
-  // Handed over by the playfield's AssetBundleReferenceHandler.
+  // Where new enemies appear, where the hero fights, where a new enemy walks to, and
+  // where a boss (an enemy with a mechanic) walks to instead when the playfield names
+  // such a place: farther off, so that what its mechanics send shows on the ground
+  // between it and the hero. Handed over by the playfield's AssetBundleReferenceHandler.
   platform::Handle<platform::GameObject> spawnLocation;
   platform::Handle<platform::GameObject> fightLocation;
   platform::Handle<platform::GameObject> enemyFightLocation;
+  platform::Handle<platform::GameObject> bossFightLocation;
   platform::Handle<platform::UILayer> hud;
   platform::Handle<platform::UILayer> gameMenu;
   // The camera's animation controller: "GoToFight" and "GoToMenu" pan it.

@@ -1,10 +1,12 @@
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "combat/bosses/fire_floor.h"
 #include "combat/buff.h"
+#include "content/boss_effects.h"
 #include "frontend/canvas_fixture.h"
 #include "frontend/projection.h"
 #include "game/asset_holder.h"
@@ -40,16 +42,20 @@ class BossFrameTest : public testing_support::FightScene {
     Advance(1.0 / 60);
     renderer.Draw(runtime.scene());
   }
-  const platform::GameObject* Floor() {
-    for (const platform::GameObject* object : runtime.scene().Objects()) {
+  platform::GameObject* Floor() {
+    for (platform::GameObject* object : runtime.scene().Objects()) {
       if (object->GetComponent<combat::FireFloor>() != nullptr) return object;
     }
     return nullptr;
   }
-  // Half-way from the boss to the hero.
+  // Whole on the ground between the hero's body and the boss's middle.
   bool FloorInView() {
     const platform::GameObject* floor = Floor();
-    return floor != nullptr && floor->Position().x < 0.5f && floor->Position().x > -0.5f;
+    if (floor == nullptr || Enemy() == nullptr) return false;
+    const float half = content::kFireFloorWidth / 2;
+    const float heroRight = game::Locator::GetPlayer()->Position().x + 0.5f;
+    const float x = floor->Position().x;
+    return x - half > heroRight && x + half < Enemy()->gameObject().Position().x;
   }
   SDL_FPoint OnCanvas(const platform::GameObject& object) {
     return Projection(runtime.scene()).ToCanvas(object.Position());
@@ -80,10 +86,15 @@ class BossFrameTest : public testing_support::FightScene {
 
 TEST_F(BossFrameTest, TheFloorBurnsOnTheGroundBetweenBossAndHero) {
   const SDL_FPoint floor = OnCanvas(*Floor());
-  EXPECT_GT(Count(floor, 40, 45, 2, Fiery), 300);
-  // Nothing burns in the air above it, nor at the hero's feet.
-  EXPECT_LT(Count({floor.x, floor.y - 120}, 40, 40, 0, Fiery), 10);
+  const int onGround = Count(floor, 40, 45, 2, Fiery);
+  const int inAir = Count({floor.x, floor.y - 120}, 40, 40, 0, Fiery);
   EXPECT_LT(Count(OnCanvas(*game::Locator::GetPlayer()), 30, 0, 68, Fiery), 20);
+  // The same frame without the floor: the flaming boss close by stays, the floor's own
+  // fire goes from the ground, and nothing of it burned in the air above.
+  Floor()->SetActive(false);
+  renderer.Draw(runtime.scene());
+  EXPECT_GT(onGround - Count(floor, 40, 45, 2, Fiery), 300);
+  EXPECT_LT(std::abs(inAir - Count({floor.x, floor.y - 120}, 40, 40, 0, Fiery)), 10);
 }
 
 TEST_F(BossFrameTest, TheJumpButtonAndTheShieldBubbleShowWhileTheyAreOn) {

@@ -84,7 +84,8 @@ TEST_F(FightFrameTest, TheHeroAndTheEnemyStandWhereTheCameraPutsThem) {
   const platform::GameObject& enemy = *game::Locator::GetEnemy();
   const SDL_FPoint heroAt = OnCanvas(hero);
   const SDL_FPoint enemyAt = OnCanvas(enemy);
-  ASSERT_GT(enemyAt.x - heroAt.x, 150) << "the enemy stands to the right of the hero";
+  // Within sword reach, yet apart enough to tell the bodies from each other.
+  ASSERT_GT(enemyAt.x - heroAt.x, 90) << "the enemy stands to the right of the hero";
   // Bodies only: from the chest down to just above the ground.
   EXPECT_GT(CountAround(heroAt, 40, 50, 20, Primary(hero)), 40);
   EXPECT_GT(CountAround(enemyAt, 40, 50, 20, Primary(enemy)), 40);

@@ -199,6 +199,8 @@ TEST_F(BossFightTest, AJumpInTimeClearsAFloorAndStandingStillDoesNot) {
 TEST_F(BossFightTest, TheJumpShowsOnlyForFloorsAndTheKeysJumpToo) {
   Fight({Floors({{"firstTime", 100}})});
   EXPECT_TRUE(JumpButton().activeSelf());
+  // The hero has only just stopped walking to its place: its feet settle first.
+  Advance(0.5);
   for (platform::Key key : {platform::Key::kSpace, platform::Key::kUpArrow}) {
     runtime.input().KeyPressed(key);
     Advance(1.0 / 60);

@@ -154,7 +154,8 @@ SpellBook BuildSpellBook(Scene& scene, const platform::Template& row) {
   SpellBook book;
   GameObject& root = scene.CreateObject("SpellBookWindow");
   book.window = &root.AddComponent<platform::Window>();
-  // Clear of the action bar below it, so spells can be dragged down onto the bar.
+  // Clear of the action bar below it, so spells can be dragged down onto the bar; the
+  // grid below makes it as tall as its rows.
   book.window->rect = {100, 20, 1080, 576};
   book.window->layer = kBookLayer;
   Text(scene, &root, "Title", {100, 22, 1080, 38}, kBookLayer + 1, 30, kGold, TextAlign::kCenter,
@@ -174,6 +175,9 @@ SpellBook BuildSpellBook(Scene& scene, const platform::Template& row) {
   grid.cellHeight = 50;
   grid.gap = 6;
   grid.columns = 2;
+  // The book is as tall as the spells it lists.
+  grid.frame = book.window;
+  grid.framePadding = 20;
   // One row to start from: the book is rebuilt only where rows already are.
   scene.Instantiate(row, {}, book.list);
   grid.Arrange();

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "frontend/fonts.h"
+#include "frontend/label_measure.h"
 #include "frontend/once_log.h"
 #include "frontend/text_painter.h"
 #include "frontend/texture_cache.h"
@@ -23,7 +24,11 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer* target,
                     const std::filesystem::path& fontDirectory = kSystemFontDirectory)
-      : target_(target), cache_(target), fonts_(fontDirectory), text_(target, fonts_) {}
+      : target_(target),
+        cache_(target),
+        fonts_(fontDirectory),
+        text_(target, fonts_),
+        measure_(fonts_) {}
 
   // `hovered` is the widget under the pointer, drawn highlighted where its kind shows it.
   void Draw(const platform::Scene& scene, const platform::Widget* hovered = nullptr);
@@ -39,6 +44,8 @@ class Renderer {
   TextureCache cache_;
   Fonts fonts_;
   TextPainter text_;
+  // Windows sized to their text measure it as it is drawn here.
+  LabelMeasure measure_;
   OnceLog problems_;
 };
 

@@ -110,6 +110,7 @@ void TooltipManager::Refresh() {
     equipButton->caption = worn ? kTakeOffCaption : kEquipCaption;
   }
   PrepareTooltip();
+  if (window && description) window->FitToText(*description);
 }
 
 void TooltipManager::HideToolTip() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frontend/text_layout.h"
 #include "game/fight_scene.h"
 #include "items/inventory.h"
+#include "items/tooltip_manager.h"
 #include "items/ui_item_info.h"
 #include "items/ui_item_slot.h"
 #include "platform/display_options.h"
@@ -118,6 +120,52 @@ TEST_F(WindowsFit, TheGreetingTheMenuTheSettingsAndTheSheetKeepTheirTextInside) 
       ->GetComponent<platform::Button>()
       ->Press();
   ExpectFits("settings");
+}
+
+TEST_F(WindowsFit, TheItemWindowIsAsTallAsItsText) {
+  Game().NewGame();
+  Advance(3.1);
+  items::TooltipManager& tooltip = *game::Locator::GetTooltip();
+  const platform::Window& window = *tooltip.window;
+  const platform::Label& body = *tooltip.description;
+  const platform::Button& equip = *tooltip.equipButton;
+  const auto item = [](items::UIEquipmentType type, std::string description) {
+    auto made = std::make_shared<items::UIItemInfo>();
+    made->ItemType = static_cast<int>(type);
+    made->EquipType = type;
+    made->Name = "Test piece";
+    made->Description = std::move(description);
+    return made;
+  };
+  const items::ItemRef plain = item(items::UIEquipmentType::Head, "");
+  plain->Armor = 7;
+  const items::ItemRef rich = item(items::UIEquipmentType::Weapon_MainHand,
+                                   "Forged in the old mountain halls, it still hums with the "
+                                   "songs of the smiths who beat it into shape.");
+  rich->Damage = 20;
+  rich->AttackSpeed = 1.5f;
+  rich->Strength = rich->Agility = rich->Stamina = rich->Intelligence = 4;
+  rich->CritDamage = rich->LifeSteal = rich->Thorns = 3;
+  rich->RequiredLevel = 5;
+  float plainHeight = 0;
+  for (const items::ItemRef& shown : {plain, rich}) {
+    tooltip.ShowItem(shown);
+    ExpectFits("item-window-" + std::to_string(shown == plain ? 0 : 1));
+    int text = 0;
+    for (const TextLine& line :
+         LayOutText(body.Runs(), body.fontSize, static_cast<int>(body.rect.w), fonts)) {
+      text += line.height;
+    }
+    // The body is as tall as its text; the buttons follow under it, the window's edge
+    // under them, with no empty band.
+    EXPECT_NEAR(body.rect.h, text, 1);
+    EXPECT_GE(equip.rect.y, body.rect.y + body.rect.h);
+    EXPECT_LE(equip.rect.y, body.rect.y + body.rect.h + 24);
+    EXPECT_LE(window.rect.y + window.rect.h, equip.rect.y + equip.rect.h + 24);
+    if (shown == plain) plainHeight = window.rect.h;
+  }
+  EXPECT_GT(window.rect.h, plainHeight + 100) << "the rich item's window is taller";
+  tooltip.HideToolTip();
 }
 
 TEST_F(WindowsFit, QualityLettersMarkTheBagSlots) {

@@ -31,6 +31,11 @@ void GridLayout::Arrange() {
     Shift(*child, left - cell->rect.x, top - cell->rect.y);
     ++index;
   }
+  if (Window* window = frame.Get()) {
+    const int rows = (index + perRow - 1) / perRow;
+    const float bottom = y + static_cast<float>(rows) * (cellHeight + gap) - (rows > 0 ? gap : 0);
+    window->rect.h = bottom + framePadding - window->rect.y;
+  }
 }
 
 }  // namespace platform

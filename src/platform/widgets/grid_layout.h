@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/window.h"
 
 namespace platform {
 
@@ -18,6 +20,10 @@ class GridLayout : public Component {
   float cellHeight = 40;
   float gap = 4;
   int columns = 1;
+  // The window the grid stands in, when set, is kept as tall as the rows that are laid
+  // out, with `framePadding` below the last of them.
+  Handle<Window> frame;
+  float framePadding = 20;
 
   void Arrange();
   void Update() override { Arrange(); }

@@ -1,6 +1,10 @@
 #include "platform/widgets/window.h"
 
+#include <cmath>
+
 #include "platform/game_object.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/text_measure.h"
 
 namespace platform {
 
@@ -22,6 +26,29 @@ void Window::Toggle() {
   } else {
     Show();
   }
+}
+
+namespace {
+
+// Moves every widget on `object` and below it that starts at or below `from` down by
+// `shift`, leaving `except` where it is.
+void ShiftBelow(GameObject& object, float from, float shift, const Widget& except) {
+  for (const auto& component : object.components()) {
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    if (widget != nullptr && widget != &except && widget->rect.y >= from) widget->rect.y += shift;
+  }
+  for (GameObject* child : object.children()) ShiftBelow(*child, from, shift, except);
+}
+
+}  // namespace
+
+void Window::FitToText(Label& body) {
+  const float bottom = body.rect.y + body.rect.h;
+  const float shift = std::ceil(TextHeight(body)) - body.rect.h;
+  if (shift == 0) return;
+  body.rect.h += shift;
+  for (GameObject* child : gameObject().children()) ShiftBelow(*child, bottom, shift, body);
+  rect.h += shift;
 }
 
 bool Window::IsOpen() const {

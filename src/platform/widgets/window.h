@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Label;
+
 // A window: a panel whose open state is its object's own active flag. Hiding it
 // therefore hides every widget below it and pauses the components there, as closing a
 // window should; showing it again brings them back as they were. onShow and onHide are
@@ -35,6 +37,11 @@ class Window : public Widget {
   bool IsOpen() const;
   // Whether it is open and on screen: parents active and UI layers on (IsShown).
   bool IsVisible() const { return IsShown(); }
+
+  // Sizes the window to the text of `body`, a label of it: the label takes the height its
+  // text needs (TextHeight), and the window's bottom edge and every widget of the window
+  // below the label move with the label's bottom edge.
+  void FitToText(Label& body);
 
   bool HandlesPointer() const override { return true; }
   bool IsModal() const override { return modal; }

@@ -169,6 +169,31 @@ TEST_F(SpellWidgetsTest, GridLayoutPlacesRowsWithTheirContents) {
   EXPECT_FLOAT_EQ(captions[3]->rect.y, 108);
 }
 
+TEST_F(SpellWidgetsTest, GridLayoutKeepsItsWindowAsTallAsItsRows) {
+  Window& window = scene.CreateObject("Window").AddComponent<Window>();
+  window.rect = {80, 20, 500, 600};
+  GameObject& list = scene.CreateObject("List", "Untagged", &window.gameObject());
+  GridLayout& grid = list.AddComponent<GridLayout>();
+  grid.y = 50;
+  grid.cellHeight = 40;
+  grid.gap = 10;
+  grid.columns = 2;
+  grid.frame = &window;
+  grid.framePadding = 16;
+  struct Case {
+    int cells;
+    float height;
+  };
+  // Rows of 40 with gaps of 10 from y 50, 16 below the last: the window's top is at 20.
+  for (const Case c : {Case{0, 46}, Case{1, 86}, Case{2, 86}, Case{3, 136}, Case{5, 186}}) {
+    while (static_cast<int>(list.children().size()) < c.cells) {
+      scene.CreateObject("Row", "Untagged", &list).AddComponent<Label>().rect = {0, 0, 200, 40};
+    }
+    grid.Arrange();
+    EXPECT_FLOAT_EQ(window.rect.h, c.height) << c.cells;
+  }
+}
+
 TEST(InputTest, KeysReadAsPressedOrReleasedForOneFrameOnly) {
   Runtime runtime;
   Input& input = runtime.input();

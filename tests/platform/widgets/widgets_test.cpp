@@ -115,6 +115,34 @@ TEST_F(WidgetsTest, LayerThatIsOffHidesItsWidgetsButKeepsTheirComponentsRunning)
   EXPECT_TRUE(play.IsShown());
 }
 
+TEST_F(WidgetsTest, AWindowFitsItsHeightToItsBodyTextAndMovesWhatIsBelow) {
+  Window& window = MakeWindow();
+  window.rect = {100, 100, 300, 400};
+  const auto child = [this, &window](const char* name, Rect rect) -> Widget& {
+    Label& widget =
+        scene.CreateObject(name, "Untagged", &window.gameObject()).AddComponent<Label>();
+    widget.rect = rect;
+    return widget;
+  };
+  Label& body = static_cast<Label&>(child("Body", {110, 150, 280, 250}));
+  body.fontSize = 20;
+  Widget& beside = child("Beside", {300, 150, 80, 30});
+  Widget& below = child("Below", {110, 420, 100, 50});
+  struct Case {
+    const char* text;
+    float height;  // without a frontend: 1.2 × 20 per line, 25 letters to a line of 280
+  };
+  for (const Case c : {Case{"one\ntwo\nthree\n\n", 72}, Case{"one", 24},
+                       Case{"<b>a line that breaks once in two</b>", 48}, Case{"", 0}}) {
+    body.text = c.text;
+    window.FitToText(body);
+    EXPECT_FLOAT_EQ(body.rect.h, c.height) << c.text;
+    EXPECT_FLOAT_EQ(below.rect.y, 150 + c.height + 20) << c.text;
+    EXPECT_FLOAT_EQ(window.rect.h, 50 + c.height + 20 + 50 + 30) << c.text;
+    EXPECT_FLOAT_EQ(beside.rect.y, 150) << c.text;
+  }
+}
+
 TEST_F(WidgetsTest, ButtonRunsItsCallbacksOnlyWhenInteractableAndShown) {
   struct Case {
     const char* name;

@@ -1,0 +1,24 @@
+#include "frontend/label_measure.h"
+
+#include <utility>
+
+#include "frontend/text_layout.h"
+#include "platform/widgets/label.h"
+
+namespace frontend {
+
+LabelMeasure::LabelMeasure(Fonts& fonts)
+    : before_(platform::MeasureTextWith([&fonts](const platform::Label& label) {
+        float height = 0;
+        for (const TextLine& line :
+             LayOutText(label.Runs(), label.fontSize, static_cast<int>(label.rect.w), fonts)) {
+          height += static_cast<float>(line.height);
+        }
+        return height;
+      })) {}
+
+LabelMeasure::~LabelMeasure() {
+  platform::MeasureTextWith(std::move(before_));
+}
+
+}  // namespace frontend

@@ -16,6 +16,13 @@ json Box(float w, float h, json color) {
   return {{"shape", "box"}, {"size", {w, h}}, {"color", std::move(color)}};
 }
 
+// The road: a box the frontend strews with stones and tufts of grass.
+json RoadBox(float w, float h, json color) {
+  json box = Box(w, h, std::move(color));
+  box["detail"] = "road";
+  return box;
+}
+
 // An invisible position the game walks characters to or spawns them at.
 json Marker(const char* name, float x, float y) {
   return {{"name", name}, {"position", {x, y, 0}}};
@@ -43,7 +50,7 @@ json Templates(const std::vector<CharacterSpec>& specs) {
 json Ground() {
   return {{"name", "Ground"},
           {"position", {0, -4.23f, 0}},
-          {"look", Box(80, 4, {0.32, 0.24, 0.16})},
+          {"look", RoadBox(80, 4, {0.32, 0.24, 0.16})},
           {"components",
            {{{"type", "BoxCollider2D"}, {"fields", {{"size", {80, 4}}, {"layer", "Ground"}}}}}},
           {"children",

@@ -36,6 +36,14 @@ bool ReadLayer(const nlohmann::json& look, BoxLook& box) {
   return true;
 }
 
+bool ReadDetail(const nlohmann::json& look, BoxLook& box) {
+  auto detail = look.find("detail");
+  if (detail == look.end()) return true;
+  if (!detail->is_string()) return false;
+  box.detail = detail->get<std::string>();
+  return true;
+}
+
 }  // namespace
 
 std::optional<BoxLook> ReadBoxLook(const nlohmann::json& look, std::string& problem) {
@@ -58,6 +66,8 @@ std::optional<BoxLook> ReadBoxLook(const nlohmann::json& look, std::string& prob
     problem = "the colour of the box look is not 3 or 4 numbers";
   else if (!ReadLayer(look, box))
     problem = "the layer of the box look is not a whole number";
+  else if (!ReadDetail(look, box))
+    problem = "the detail of the box look is not a name";
   if (!problem.empty()) return std::nullopt;
   return box;
 }

@@ -17,6 +17,9 @@ struct BoxLook {
   float height = 0;
   SDL_Color color{255, 255, 255, 255};
   int layer = 0;
+  // Detail painted over the box: "road" for the stones and grass of the road; empty for
+  // none.
+  std::string detail;
 };
 
 // The box of a look. Null for an empty look (nothing to draw) and for a look that is

@@ -116,6 +116,16 @@ void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+CanvasPolygon Disc(float cx, float cy, float rx, float ry) {
+  constexpr int kSides = 18;
+  CanvasPolygon disc;
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+    disc.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
+  return disc;
+}
+
 CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
   const std::size_t n = polygon.size();
   if (n < 3) return polygon;

@@ -30,6 +30,13 @@ class VerticalShading {
 // bottom, so a part reads as rounded.
 void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color);
 
+// An ellipse of radii `rx` and `ry` around (cx, cy) as a polygon of 18 sides; a disc when
+// only one radius is given.
+CanvasPolygon Disc(float cx, float cy, float rx, float ry);
+inline CanvasPolygon Disc(float cx, float cy, float r) {
+  return Disc(cx, cy, r, r);
+}
+
 // The polygon grown outwards by `pixels` on every side (mitred corners, capped).
 CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels);
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "combat/character_data.h"
+#include "frontend/cached_picture.h"
 #include "frontend/canvas.h"
 #include "frontend/paint.h"
+#include "frontend/picture_noise.h"
 #include "frontend/polygon_paint.h"
 #include "frontend/projection.h"
-#include "frontend/texture_cache.h"
 #include "frontend/world_drawing.h"
 #include "game/game.h"
 #include "platform/camera.h"
@@ -43,26 +44,6 @@ struct Sky {
 constexpr Sky kTownSkyColours{kSkyTop, kSkyBottom};
 constexpr Sky kRoadSkyColours{{74, 124, 196, 255}, {222, 214, 186, 255}};
 constexpr Sky kBossSkyColours{{36, 24, 56, 255}, {158, 74, 58, 255}};
-
-// A repeatable sequence of pseudo-random numbers in 0 … 1, so the scenery never
-// changes between runs.
-float Noise(int i) {
-  unsigned x = static_cast<unsigned>(i) * 2654435761u + 0x9e3779b9u;
-  x ^= x >> 15;
-  x *= 2246822519u;
-  x ^= x >> 13;
-  return static_cast<float>(x & 0xffff) / 65535.0f;
-}
-
-CanvasPolygon Disc(float cx, float cy, float r) {
-  CanvasPolygon disc;
-  constexpr int kSides = 18;
-  for (int i = 0; i < kSides; ++i) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
-    disc.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return disc;
-}
 
 // A ridge along the whole tile: columns from a wavy top down to the bottom edge. The
 // waves have whole periods over the tile, so its ends meet.
@@ -191,32 +172,13 @@ float CameraX(const platform::Scene& scene) {
   return camera != nullptr ? camera->gameObject().Position().x : 0;
 }
 
-// Paints `paint` (in the picture's own coordinates, `w` × `h`) at `where` through the
-// renderer's texture cache under `key`.
-template <class Paint>
-void Cached(SDL_Renderer* r, const std::string& key, const SDL_FRect& where, Paint paint) {
-  DrawCached(r, key, where, [paint, where](SDL_Renderer* target, SDL_FPoint origin) {
-    // Without a cache the picture is painted in place: the viewport moves its origin.
-    SDL_Rect before;
-    SDL_RenderGetViewport(target, &before);
-    const bool moved = origin.x != 0 || origin.y != 0;
-    if (moved) {
-      const SDL_Rect at{static_cast<int>(origin.x), static_cast<int>(origin.y),
-                        static_cast<int>(where.w), static_cast<int>(where.h)};
-      SDL_RenderSetViewport(target, &at);
-    }
-    paint(target);
-    if (moved) SDL_RenderSetViewport(target, &before);
-  });
-}
-
 void DrawSkyOf(SDL_Renderer* r, SkyMood mood) {
   const Sky sky = mood == SkyMood::kBoss   ? kBossSkyColours
                   : mood == SkyMood::kRoad ? kRoadSkyColours
                                            : kTownSkyColours;
   const SDL_FRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
   const std::string key = "scenery sky " + std::to_string(static_cast<int>(mood));
-  Cached(r, key, canvas, [sky, canvas](SDL_Renderer* target) {
+  DrawCachedPicture(r, key, canvas, [sky, canvas](SDL_Renderer* target) {
     FillVerticalGradient(target, canvas, sky.top, sky.bottom);
   });
 }
@@ -228,7 +190,8 @@ void DrawTiled(SDL_Renderer* r, const char* key, float top, int height, float sc
   float x = -std::fmod(scrolled, static_cast<float>(kTileWidth));
   if (x > 0) x -= kTileWidth;
   for (; x < kCanvasWidth; x += kTileWidth) {
-    Cached(r, key, {x, top, static_cast<float>(kTileWidth), static_cast<float>(height)}, paint);
+    DrawCachedPicture(r, key, {x, top, static_cast<float>(kTileWidth), static_cast<float>(height)},
+                      paint);
   }
 }
 
@@ -240,7 +203,7 @@ void DrawTown(SDL_Renderer* r, const platform::Scene& scene, float groundLine) {
                         static_cast<float>(kTownHeight)};
   if (where.x > kCanvasWidth || where.x + where.w < 0) return;
   const std::string key = "scenery town " + std::to_string(static_cast<int>(pixels * 100));
-  Cached(r, key, where, [pixels](SDL_Renderer* target) { PaintTown(target, pixels); });
+  DrawCachedPicture(r, key, where, [pixels](SDL_Renderer* target) { PaintTown(target, pixels); });
 }
 
 }  // namespace

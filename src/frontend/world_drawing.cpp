@@ -12,6 +12,7 @@
 #include "frontend/look.h"
 #include "frontend/paint.h"
 #include "frontend/projection.h"
+#include "frontend/road_drawing.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/texture_cache.h"
 
@@ -61,7 +62,8 @@ void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& pr
     else
       look = ReadBoxLook(object->look, problem);
     if (character)
-      boxes.push_back({{}, BoxLook{.layer = character->layer}, object, std::move(character)});
+      boxes.push_back(
+          {{}, BoxLook{.layer = character->layer, .detail = {}}, object, std::move(character)});
     else if (look)
       boxes.push_back({CanvasRect(projection, object->Position(), *look), *look, object, {}});
     else if (!problem.empty())
@@ -77,6 +79,9 @@ void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& pr
     }
     FillRect(renderer, box.rect, box.look.color);
     OutlineRect(renderer, box.rect, Shade(box.look.color, kOutlineShade), kOutlinePixels);
+    if (box.look.detail == "road") {
+      DrawRoadDetail(renderer, box.rect, projection.ToCanvas({0, 0, 0}).x);
+    }
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-#include <algorithm>
 #include <string>
 
 #include "audio/background_audio.h"
@@ -57,12 +56,6 @@ void RefreshInventory() {
 
 void SetLayer(const platform::Handle<platform::UILayer>& layer, bool on) {
   if (platform::UILayer* l = layer.Get()) l->SetOn(on);
-}
-
-bool HasBossMechanic(const platform::GameObject& enemy) {
-  return std::ranges::any_of(enemy.components(), [](const auto& component) {
-    return dynamic_cast<const combat::BossMechanic*>(component.get()) != nullptr;
-  });
 }
 
 }  // namespace
@@ -236,7 +229,7 @@ void Game::SpawnEnemy() {
   const platform::Vec3 at = spawn != nullptr ? spawn->Position() : platform::Vec3{};
   platform::GameObject& enemy = scene().Instantiate(*source, at);
   platform::GameObject* stand = enemyFightLocation.Get();
-  if (bossFightLocation && HasBossMechanic(enemy)) stand = bossFightLocation.Get();
+  if (bossFightLocation && !combat::MechanicsOf(enemy).empty()) stand = bossFightLocation.Get();
   if (auto* movement = enemy.GetComponent<combat::CharacterMovement>()) {
     movement->SetTargetPosition(stand);
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "frontend/canvas_fixture.h"
+#include "frontend/projection.h"
 #include "frontend/scenery.h"
 #include "frontend/texture_cache.h"
 #include "game/fight_scene.h"
@@ -76,6 +80,42 @@ TEST_F(SceneryTest, SceneryIsPaintedOnceAndThenOnlyCopiedAsTheCameraMoves) {
       << "the moved view is copied from the same pictures, and once it stands still it is "
          "one picture of its own";
   EXPECT_FALSE(Near(PixelAt(canvas.surface(), 200, 540), before, 2)) << "and the view moved";
+}
+
+TEST_F(SceneryTest, TheRoadIsStrewnWithStonesAndTuftsThatMoveWithTheWorld) {
+  ButtonNamed("NewGameButton").Press();
+  Advance(3.5);
+  platform::GameObject& ground = *runtime.scene().FindByName("Ground");
+  const int top = static_cast<int>(
+      Projection(runtime.scene()).ToCanvas(ground.Position() + platform::Vec3{0, 2, 0}).y);
+  // Left of the action bar: the earth below the ground's edge and the band just above it.
+  const SDL_Rect earth{0, top + 14, 390, kCanvasHeight - top - 14};
+  const SDL_Rect edge{0, top - 14, 390, 12};
+  const auto stone = [](Rgb p) { return std::abs(p.r - p.b) < 30 && p.r > 90 && p.g > 85; };
+  const auto grass = [](Rgb p) { return p.g > p.r + 40 && p.g > p.b + 50; };
+  renderer.Draw(runtime.scene());
+  const int stones = CountPixels(canvas.surface(), earth, stone);
+  const int tufts = CountPixels(canvas.surface(), edge, grass);
+  std::vector<Rgb> row;
+  for (int x = 150; x < 350; ++x) row.push_back(PixelAt(canvas.surface(), x, top + 60));
+  const TextureCache& cache = *TextureCache::For(canvas.renderer());
+  EXPECT_TRUE(cache.Holds("road detail"));
+  const std::int64_t painted = cache.made();
+  // The camera 150 pixels to the right: the same road, 150 pixels further left.
+  platform::GameObject& camera = platform::Camera::Main(runtime.scene())->gameObject();
+  const float pixels = Projection(runtime.scene()).PixelsPerUnit();
+  camera.SetPosition(camera.Position() + platform::Vec3{150 / pixels, 0, 0});
+  renderer.Draw(runtime.scene());
+  EXPECT_EQ(cache.made(), painted) << "copied from the same picture";
+  int same = 0;
+  for (int x = 0; x < 200; ++x)
+    same += Near(PixelAt(canvas.surface(), x, top + 60), row[x], 8) ? 1 : 0;
+  EXPECT_GT(same, 190);
+  // Without its detail the road is bare earth.
+  ground.look.erase("detail");
+  renderer.Draw(runtime.scene());
+  EXPECT_GT(stones, CountPixels(canvas.surface(), earth, stone) + 200);
+  EXPECT_GT(tufts, CountPixels(canvas.surface(), edge, grass) + 60);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/bosses/boss_mechanic.h"
+#include "combat/character_movement.h"
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "platform/log.h"
@@ -101,6 +102,30 @@ TEST_F(GameTest, TheTestEnemySpawnsOnEveryWave) {
   ASSERT_NE(Enemy(), nullptr);
   EXPECT_EQ(Enemy()->level, 10);
   EXPECT_EQ(Locator::GetEnemy()->name(), Game().testEnemy->name);
+}
+
+TEST_F(GameTest, ABossWalksToItsOwnPlaceWhenThePlayfieldHasOne) {
+  const platform::Handle<platform::GameObject> bossPlace = Game().bossFightLocation;
+  ASSERT_TRUE(bossPlace);
+  struct Case {
+    bool boss;
+    bool place;
+    bool toBossPlace;
+  };
+  for (const Case c :
+       {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    const game::AssetHolder& holder = *Locator::GetAssetHolder();
+    Game().testEnemy = c.boss ? holder.bosses.front() : holder.enemies.front();
+    Game().bossFightLocation = c.place ? bossPlace : platform::Handle<platform::GameObject>();
+    Game().SpawnEnemy();
+    ASSERT_NE(Enemy(), nullptr);
+    const platform::GameObject* target =
+        Locator::GetEnemy()->GetComponent<combat::CharacterMovement>()->TargetPosition.Get();
+    EXPECT_EQ(target, c.toBossPlace ? bossPlace.Get() : Game().enemyFightLocation.Get())
+        << c.boss << c.place;
+    Game().RemoveAllEnemies();
+    Advance(0.1);
+  }
 }
 
 TEST_F(GameTest, DeathOpensTheRetryDialogAndRetryReturnsToTheMenu) {

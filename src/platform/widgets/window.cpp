@@ -43,8 +43,13 @@ void ShiftBelow(GameObject& object, float from, float shift, const Widget& excep
 }  // namespace
 
 void Window::FitToText(Label& body) {
+  // A little room over the measured height: the interface scale draws the text at other
+  // sizes, whose line heights round differently.
+  constexpr float kScaledTextRoom = 1.08f;
+  const float text = TextHeight(body);
+  const float needed = text > 0 ? std::ceil(text * kScaledTextRoom) + 2 : 0;
   const float bottom = body.rect.y + body.rect.h;
-  const float shift = std::ceil(TextHeight(body)) - body.rect.h;
+  const float shift = needed - body.rect.h;
   if (shift == 0) return;
   body.rect.h += shift;
   for (GameObject* child : gameObject().children()) ShiftBelow(*child, bottom, shift, body);

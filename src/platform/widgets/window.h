@@ -39,8 +39,8 @@ class Window : public Widget {
   bool IsVisible() const { return IsShown(); }
 
   // Sizes the window to the text of `body`, a label of it: the label takes the height its
-  // text needs (TextHeight), and the window's bottom edge and every widget of the window
-  // below the label move with the label's bottom edge.
+  // text needs (TextHeight, and a few percent of room for other interface scales), and the window's
+  // bottom edge and every widget of the window below the label move with the label's bottom edge.
   void FitToText(Label& body);
 
   bool HandlesPointer() const override { return true; }

@@ -130,10 +130,11 @@ TEST_F(WidgetsTest, AWindowFitsItsHeightToItsBodyTextAndMovesWhatIsBelow) {
   Widget& below = child("Below", {110, 420, 100, 50});
   struct Case {
     const char* text;
-    float height;  // without a frontend: 1.2 × 20 per line, 25 letters to a line of 280
+    float height;  // without a frontend: 1.2 × 20 per line, 25 letters to a line of 280, and 8 % +
+                   // 2 of room
   };
-  for (const Case c : {Case{"one\ntwo\nthree\n\n", 72}, Case{"one", 24},
-                       Case{"<b>a line that breaks once in two</b>", 48}, Case{"", 0}}) {
+  for (const Case c : {Case{"one\ntwo\nthree\n\n", 80}, Case{"one", 28},
+                       Case{"<b>a line that breaks once in two</b>", 54}, Case{"", 0}}) {
     body.text = c.text;
     window.FitToText(body);
     EXPECT_FLOAT_EQ(body.rect.h, c.height) << c.text;

@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "frontend/outlined_text.h"
+
 namespace frontend {
 namespace {
 
@@ -21,7 +23,8 @@ std::string Key(const TextPiece& piece) {
   return key;
 }
 
-// One key per laid-out block: the runs with their styles, the size and the width.
+// One key per laid-out block: the runs with their styles, the size and the
+// width.
 std::string LayoutKey(const std::vector<platform::TextRun>& runs, float size, int width) {
   std::string key = std::to_string(size) + ' ' + std::to_string(width);
   for (const platform::TextRun& run : runs) {
@@ -53,10 +56,13 @@ float AlignedX(platform::TextAlign align, const SDL_FRect& box, int lineWidth) {
 
 }  // namespace
 
+void TextPainter::Release(Cached& cached) {
+  if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
+  if (cached.surface != nullptr) SDL_FreeSurface(cached.surface);
+}
+
 TextPainter::~TextPainter() {
-  for (auto& [key, cached] : cache_) {
-    if (cached.texture != nullptr) SDL_DestroyTexture(cached.texture);
-  }
+  for (auto& [key, cached] : cache_) Release(cached);
 }
 
 SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
@@ -70,6 +76,48 @@ SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
   return slot->second.texture;
 }
 
+SDL_Surface* TextPainter::Surface(const TextPiece& piece) {
+  auto [slot, added] = cache_.try_emplace(Key(piece) + '\0' + "pixels");
+  slot->second.used = true;
+  if (added) {
+    slot->second.surface = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), piece.color);
+  }
+  return slot->second.surface;
+}
+
+const TextPainter::Cached& TextPainter::Outlined(const Placed& placed, const TextFinish& finish,
+                                                 Uint8 opacity) {
+  const SDL_FPoint first = placed.front().second;
+  const SDL_Color& o = finish.outline;
+  std::string key = "outlined";
+  for (const auto& [piece, at] : placed) {
+    key += '\0' + Key(*piece) + ' ' + std::to_string(static_cast<int>(at.x - first.x)) + ' ' +
+           std::to_string(static_cast<int>(at.y - first.y));
+  }
+  key += '\0' + std::to_string(finish.outlinePixels);
+  key += {static_cast<char>(o.r), static_cast<char>(o.g), static_cast<char>(o.b),
+          static_cast<char>(o.a), static_cast<char>(opacity)};
+  auto [slot, added] = cache_.try_emplace(key);
+  Cached& block = slot->second;
+  block.used = true;
+  if (!added) return block;
+  std::vector<OutlinedPiece> pieces;
+  for (const auto& [piece, at] : placed) {
+    TextPiece ring = *piece;
+    ring.color = o;
+    ring.color.a = static_cast<Uint8>(o.a * piece->color.a / 255);
+    pieces.push_back({Surface(*piece),
+                      Surface(ring),
+                      {static_cast<int>(at.x - first.x), static_cast<int>(at.y - first.y)}});
+  }
+  SDL_Surface* picture = ComposeOutlined(pieces, finish.outlinePixels, opacity, block.origin);
+  if (picture == nullptr) return block;
+  block.texture = SDL_CreateTextureFromSurface(target_, picture);
+  SDL_FreeSurface(picture);
+  if (block.texture != nullptr) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+  return block;
+}
+
 const std::vector<TextLine>& TextPainter::Layout(const std::vector<platform::TextRun>& runs,
                                                  float size, int width) {
   auto [slot, added] = layouts_.try_emplace(LayoutKey(runs, size, width));
@@ -78,8 +126,7 @@ const std::vector<TextLine>& TextPainter::Layout(const std::vector<platform::Tex
   return slot->second.lines;
 }
 
-void TextPainter::Blit(const TextPiece& piece, SDL_FPoint at, float opacity) {
-  SDL_Texture* texture = Texture(piece);
+void TextPainter::Blit(SDL_Texture* texture, SDL_FPoint at, float opacity) {
   if (texture == nullptr) return;
   int w = 0;
   int h = 0;
@@ -96,7 +143,7 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
   const std::vector<TextLine>& lines = Layout(runs, size, static_cast<int>(std::floor(box.w)));
   int blockHeight = 0;
   for (const TextLine& line : lines) blockHeight += line.height;
-  std::vector<std::pair<const TextPiece*, SDL_FPoint>> placed;
+  Placed placed;
   float top = finish.top ? box.y : box.y + (box.h - blockHeight) / 2;
   for (const TextLine& line : lines) {
     const float left = AlignedX(align, box, line.width);
@@ -107,21 +154,18 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
     }
     top += line.height;
   }
-  // The whole outline goes first, so no ring covers a neighbouring glyph.
-  if (finish.outlinePixels > 0) {
-    const float d = finish.outlinePixels;
-    const SDL_FPoint offsets[] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0},
-                                  {d, 0},   {-d, d}, {0, d},  {d, d}};
-    for (const auto& [piece, at] : placed) {
-      TextPiece ring = *piece;
-      ring.color = finish.outline;
-      ring.color.a = static_cast<Uint8>(finish.outline.a * piece->color.a / 255);
-      for (const SDL_FPoint offset : offsets) {
-        Blit(ring, {at.x + offset.x, at.y + offset.y}, finish.opacity);
-      }
-    }
+  if (finish.outlinePixels <= 0) {
+    for (const auto& [piece, at] : placed) Blit(Texture(*piece), at, finish.opacity);
+    return;
   }
-  for (const auto& [piece, at] : placed) Blit(*piece, at, finish.opacity);
+  if (placed.empty()) return;
+  // The whole outline goes under every glyph, so no ring covers a neighbouring
+  // glyph.
+  const auto opacity =
+      static_cast<Uint8>(std::lround(std::clamp(finish.opacity, 0.0f, 1.0f) * 255));
+  const Cached& block = Outlined(placed, finish, opacity);
+  const SDL_FPoint first = placed.front().second;
+  Blit(block.texture, {first.x + block.origin.x, first.y + block.origin.y}, 1);
 }
 
 void TextPainter::EndFrame() {
@@ -133,7 +177,7 @@ void TextPainter::EndFrame() {
       it->second.used = false;
       ++it;
     } else {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      Release(it->second);
       it = cache_.erase(it);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -13,9 +14,10 @@
 
 namespace frontend {
 
-// How a block of text is finished: `opacity` (0 … 1) multiplies its alpha, and an outline
-// of `outlinePixels` > 0 in the `outline` colour rings every glyph, so the text reads over
-// a busy background. With `top` the block starts at the top of its box.
+// How a block of text is finished: `opacity` (0 … 1) multiplies its alpha, and
+// an outline of `outlinePixels` > 0 in the `outline` colour rings every glyph,
+// so the text reads over a busy background. With `top` the block starts at the
+// top of its box.
 struct TextFinish {
   float opacity = 1;
   SDL_Color outline{0, 0, 0, 255};
@@ -23,10 +25,11 @@ struct TextFinish {
   bool top = false;
 };
 
-// Draws styled text into canvas rectangles on one render target. A block's layout (its
-// lines, measured with the fonts) and its rendered pieces (as textures) are kept while
-// they stay on screen, so unchanged text is never measured or rasterised again: what
-// was not drawn during a frame is released at EndFrame.
+// Draws styled text into canvas rectangles on one render target. A block's
+// layout (its lines, measured with the fonts) and its rendered pieces (as
+// textures; an outlined block with its outline as one) are kept while they stay
+// on screen, so unchanged text is never measured or rasterised again: what was
+// not drawn during a frame is released at EndFrame.
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* target, Fonts& fonts) : target_(target), fonts_(fonts) {}
@@ -34,8 +37,8 @@ class TextPainter {
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
 
-  // The runs laid out within the width of `box`, the block centred vertically in it and
-  // each line placed by `align`.
+  // The runs laid out within the width of `box`, the block centred vertically
+  // in it and each line placed by `align`.
   void Draw(const std::vector<platform::TextRun>& runs, float size, platform::TextAlign align,
             const SDL_FRect& box, const TextFinish& finish = {});
   void EndFrame();
@@ -43,13 +46,24 @@ class TextPainter {
   Fonts& fonts() const { return fonts_; }
 
  private:
-  void Blit(const TextPiece& piece, SDL_FPoint at, float opacity);
+  using Placed = std::vector<std::pair<const TextPiece*, SDL_FPoint>>;
+  void Blit(SDL_Texture* texture, SDL_FPoint at, float opacity);
 
+  // A rendered piece or outlined block: its texture and where that lies against
+  // the block's first piece, and for pieces that outlines are made of, their
+  // pixels.
   struct Cached {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Point origin{0, 0};
     bool used = false;
   };
+  static void Release(Cached& cached);
   SDL_Texture* Texture(const TextPiece& piece);
+  SDL_Surface* Surface(const TextPiece& piece);
+  // The placed pieces ringed by the finish's outline at `opacity` as one
+  // texture (outlined_text.h), and where it lies against the first piece.
+  const Cached& Outlined(const Placed& placed, const TextFinish& finish, Uint8 opacity);
   const std::vector<TextLine>& Layout(const std::vector<platform::TextRun>& runs, float size,
                                       int width);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -122,6 +123,46 @@ TEST_F(DrawCacheTest, LightsOfACharacterAddUpAsAFreshDrawAddsThem) {
   const Difference lit = DrawBoth();
   EXPECT_LT(lit.mean, 0.5);
   EXPECT_LT(lit.changedShare, 0.005);
+}
+
+// Outlined text is laid out and composed once into one picture; copied onto a frame it
+// looks as its rings copied one by one at the eight offsets and the glyphs over them,
+// faded or not, on one line or two.
+TEST_F(DrawCacheTest, AnOutlinedBlockInOnePictureLooksLikeItsRingsAndGlyphsCopiedOneByOne) {
+  const SDL_Color outline{16, 14, 20, 220};
+  const platform::Color ink{0.95f, 0.8f, 0.3f, 1};
+  const platform::Color ringInk{outline.r / 255.0f, outline.g / 255.0f, outline.b / 255.0f,
+                                outline.a / 255.0f};
+  const struct {
+    const char* text;
+    float opacity;
+    float pixels;
+  } cases[] = {{"12", 1, 2}, {"Wave 17", 0.45f, 2}, {"Two lines\nof text", 0.8f, 1.5f}};
+  const SDL_FRect box{200, 200, 400, 200};
+  for (const auto& c : cases) {
+    DrawSky(direct.renderer());
+    DrawSky(cachedCanvas.renderer());
+    // A copy at a fractional place lands on the whole pixel below it.
+    const float l = std::floor(-c.pixels);
+    const float h = std::floor(c.pixels);
+    for (const SDL_FPoint offset :
+         {SDL_FPoint{l, l}, {0, l}, {h, l}, {l, 0}, {h, 0}, {l, h}, {0, h}, {h, h}}) {
+      const SDL_FRect shifted{box.x + offset.x, box.y + offset.y, box.w, box.h};
+      directText.Draw({{c.text, {ringInk}}}, 40, platform::TextAlign::kCenter, shifted,
+                      {.opacity = c.opacity});
+    }
+    directText.Draw({{c.text, {ink}}}, 40, platform::TextAlign::kCenter, box,
+                    {.opacity = c.opacity});
+    const TextFinish finish{.opacity = c.opacity, .outline = outline, .outlinePixels = c.pixels};
+    cachedText.Draw({{c.text, {ink}}}, 40, platform::TextAlign::kCenter, box, finish);
+    SDL_RenderFlush(direct.renderer());
+    SDL_RenderFlush(cachedCanvas.renderer());
+    const Difference d = Compare(direct.surface(), cachedCanvas.surface());
+    EXPECT_LT(d.mean, 0.05) << c.text;
+    EXPECT_LT(d.changedShare, 0.0005) << c.text;
+    directText.EndFrame();
+    cachedText.EndFrame();
+  }
 }
 
 // While the camera stands still the whole scenery is one cached picture; each change of

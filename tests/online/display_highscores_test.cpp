@@ -32,9 +32,12 @@ TEST(ParseScoresTest, AnswersAreReadOrRejectedWhole) {
 using DisplayTest = LeaderboardScene<>;
 
 TEST_F(DisplayTest, RowsReadFetchingUntilTheFirstAnswerThenFillFromIt) {
+  HoldAnswers();
+  runtime.Frame(1.0 / 60);
   runtime.Frame(1.0 / 60);
   EXPECT_EQ(NameText(0), "1. Fetching...");
   EXPECT_EQ(NameText(9), "10. Fetching...");
+  ReleaseAnswers();
   ASSERT_TRUE(testing_support::RunFramesUntil(runtime, [&] { return scores->boardsRead >= 1; }));
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(NameText(row), std::vector<std::string>({"Ann", "Bob", "Cyd"})[row]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,7 @@ class LeaderboardScene : public Base {
     }
   }
   ~LeaderboardScene() override {
+    ReleaseAnswers();
     platform::Preferences::Use(nullptr);
     online::LeaderboardSettings::Use({});
   }
@@ -63,16 +65,37 @@ class LeaderboardScene : public Base {
   std::string NameText(int row) const { return display->rNames[row]->text; }
   std::string ScoreText(int row) const { return display->rScores[row]->text; }
 
+  // While held, the server keeps every answer back, so a test sees the frames before one
+  // can arrive however fast the loopback is.
+  void HoldAnswers() {
+    std::lock_guard lock(gateMutex);
+    held = true;
+  }
+  void ReleaseAnswers() {
+    {
+      std::lock_guard lock(gateMutex);
+      held = false;
+    }
+    gateOpened.notify_all();
+  }
+
   void SetBoard(std::string text) {
     std::lock_guard lock(boardMutex);
     board = std::move(text);
   }
 
+  std::mutex gateMutex;
+  std::condition_variable gateOpened;
+  bool held = false;
   std::mutex boardMutex;
   std::string board = "Ann|30|1\nBob|20|2\nCyd|10|3\n";
   std::atomic<int> status = 200;
   testing_support::WebTestServer server{
       [this](const httplib::Request&, httplib::Response& response) {
+        {
+          std::unique_lock gate(gateMutex);
+          gateOpened.wait(gate, [this] { return !held; });
+        }
         std::lock_guard lock(boardMutex);
         if (status == 200)
           response.set_content(board, "text/plain");

@@ -10,8 +10,10 @@ void SpellTooltipManager::ShowSpell(std::shared_ptr<spells::UISpellInfo> spell) 
   currentSpell = std::move(spell);
   if (platform::Window* w = window.Get()) w->Show();
   AddTitle(currentSpell != nullptr ? currentSpell->Name : "");
-  if (platform::Label* body = description.Get()) body->text.clear();
+  platform::Label* body = description.Get();
+  if (body != nullptr) body->text.clear();
   PrepareTooltip();
+  if (platform::Window* w = window.Get(); w != nullptr && body != nullptr) w->FitToText(*body);
 }
 
 void SpellTooltipManager::HideToolTip() {

@@ -6,28 +6,14 @@
 set -u
 game=${1:?usage: bundle_e2e_test.sh PATH_TO_WAVEBOUND PATH_TO_SERVER}
 server=${2:?usage: bundle_e2e_test.sh PATH_TO_WAVEBOUND PATH_TO_SERVER}
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/loopback_server.sh"
 status=0
 fail() {
   echo "FAIL: $*"
   status=1
 }
 
-"$server" --port 0 --data-dir "$work/server" --client-settings "$work/client.json" \
-  --access-log "$work/access.log" 2>"$work/server.err" &
-server_pid=$!
-for _ in $(seq 200); do [ -s "$work/client.json" ] && break; sleep 0.05; done
-if [ ! -s "$work/client.json" ]; then
-  echo "FAIL: the server did not start"
-  cat "$work/server.err"
-  exit 1
-fi
+start_server
 origin=$(sed -n 's|.*"base_url": *"\(http://[^/"]*\)/.*|\1|p' "$work/client.json")
 bundles="$origin/quessa/bundles/"
 
@@ -48,8 +34,7 @@ play second device
 grep -qxE 'bundle playfield v[0-9]+ from cache' "$work/second" || fail "the second start was not cached"
 [ "$(requests)" = 1 ] || fail "a cached start reached the server ($(requests) requests)"
 
-kill "$server_pid" && wait "$server_pid" 2>/dev/null
-server_pid=
+kill_server
 play offline fresh
 grep -qxE 'bundle playfield v[0-9]+ from installed copy' "$work/offline" ||
   fail "a fresh device without the server did not play the installed copy"

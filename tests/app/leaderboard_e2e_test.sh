@@ -5,23 +5,9 @@
 set -u
 game=${1:?usage: leaderboard_e2e_test.sh PATH_TO_WAVEBOUND PATH_TO_SERVER}
 server=${2:?usage: leaderboard_e2e_test.sh PATH_TO_WAVEBOUND PATH_TO_SERVER}
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/loopback_server.sh"
 
-"$server" --port 0 --data-dir "$work/server" --client-settings "$work/client.json" \
-  --access-log "$work/access.log" 2>"$work/server.err" &
-server_pid=$!
-for _ in $(seq 200); do [ -s "$work/client.json" ] && break; sleep 0.05; done
-if [ ! -s "$work/client.json" ]; then
-  echo "FAIL: the server did not start"
-  cat "$work/server.err"
-  exit 1
-fi
+start_server
 
 "$game" --headless --fast --autoplay --seconds 100 --seed 3 --name "E2E Tester" \
   --data-dir "$work/game" --leaderboard-settings "$work/client.json" >"$work/out" 2>"$work/err"
@@ -42,8 +28,7 @@ elif ! grep -q "^board [0-9]* rows, first E2E Tester $record\$" "$work/out"; the
   status=1
 fi
 # The server writes the last of its access log as it stops.
-kill "$server_pid" && wait "$server_pid"
-server_pid=
+kill_server
 write_code=$(sed -n 's/.*"write_code": "\([^"]*\)".*/\1/p' "$work/client.json")
 if grep -q -- "$write_code" "$work/out" "$work/err" "$work/access.log" "$work/server.err"; then
   echo "FAIL: the write code shows in an output or a log"

@@ -23,6 +23,13 @@ void ShowCanvasOn(SDL_Renderer* renderer);
 // clear of the window costs a software frame a full pass over its pixels).
 void ClearBars(SDL_Renderer* renderer);
 
+// The pixels a software renderer draws on, where they can be written directly: an
+// offscreen canvas's surface, or the surface of the window a software renderer draws
+// into. Null for an accelerated renderer, while a texture is the render target, and for
+// a software renderer of a surface nothing here made. Commands SDL still holds must be
+// flushed (SDL_RenderFlush) before the pixels are touched.
+SDL_Surface* FramePixelsOf(SDL_Renderer* renderer);
+
 // A canvas-sized software render target in memory: screenshots and tests draw frames
 // into it without a window or a display.
 class OffscreenCanvas {

@@ -24,8 +24,8 @@ struct CharacterPlacement {
 
 // Draws rig parts given in character space onto the canvas, mirrored for characters
 // that face left: outlined parts lit from above, flat marks, and glows.
-// On a target with a SpanCanvas (texture_cache.h) the parts and glows are drawn into it
-// and reach the frame when the painter goes.
+// On a target with a SpanCanvas (texture_cache.h) the parts and glows are drawn by it,
+// straight into the frame's pixels, until the painter goes.
 class CharacterPainter {
  public:
   CharacterPainter(SDL_Renderer* renderer, const CharacterPlacement& placement);

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/canvas.h"
+
 namespace frontend {
 namespace {
 
 using Pixel = std::uint32_t;
-
-// Areas taken from the target grow by this much beyond what a shape needs, so the
-// next shapes of a character mostly fall inside, and their edges lie on whole blocks of
-// this many pixels, which SDL copies fastest.
-constexpr int kTakeMargin = 32;
-constexpr int kTakeBlock = 16;
 
 // `color` over the pixel `under`, as SDL blends: the channels mixed by the alpha.
 Pixel Over(SDL_Color color, Pixel under) {
@@ -28,64 +24,33 @@ Pixel Over(SDL_Color color, Pixel under) {
 // How many light sprites (one per radius) are kept.
 constexpr std::size_t kLightSprites = 12;
 
-int RoundDown(int v, int block) {
-  return v / block * block;
-}
-int RoundUp(int v, int block) {
-  return (v + block - 1) / block * block;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+// Frames whose pixels hold red, green and blue in the bytes of an ARGB word, with or
+// without alpha, are drawn into directly.
+bool Drawable(const SDL_Surface* surface, int w, int h) {
+  return surface != nullptr && surface->w == w && surface->h == h &&
+         (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+          surface->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
 }  // namespace
 
-SpanCanvas::SpanCanvas(SDL_Renderer* target, int w, int h)
-    : target_(target), w_(w), h_(h), pixels_(static_cast<std::size_t>(w) * h, 0) {
-  texture_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+SpanCanvas::SpanCanvas(SDL_Renderer* target, int w, int h) : target_(target), w_(w), h_(h) {}
+
+bool SpanCanvas::ready() const {
+  return open_ != nullptr || Drawable(FramePixelsOf(target_), w_, h_);
 }
 
-SpanCanvas::~SpanCanvas() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+SDL_Surface* SpanCanvas::Open() {
+  if (open_ != nullptr) return open_;
+  SDL_RenderFlush(target_);
+  SDL_Surface* frame = FramePixelsOf(target_);
+  if (!Drawable(frame, w_, h_) || SDL_LockSurface(frame) != 0) return nullptr;
+  open_ = frame;
+  return open_;
 }
 
-void SpanCanvas::Read(const SDL_Rect& area) {
-  if (area.w <= 0 || area.h <= 0) return;
-  Pixel* start = pixels_.data() + static_cast<std::size_t>(area.y) * w_ + area.x;
-  // A target that cannot be read gets nothing written back, and SDL draws from then on.
-  if (SDL_RenderReadPixels(target_, &area, SDL_PIXELFORMAT_ARGB8888, start,
-                           w_ * static_cast<int>(sizeof(Pixel))) != 0) {
-    unreadable_ = true;
-  }
-}
-
-void SpanCanvas::Take(SDL_Rect area) {
-  if (area.w <= 0 || area.h <= 0 || Contains(taken_, area)) return;
-  if (taken_.w > 0) {
-    SDL_Rect both;
-    SDL_UnionRect(&taken_, &area, &both);
-    area = both;
-  }
-  const int left = std::max(0, RoundDown(area.x - kTakeMargin, kTakeBlock));
-  const int top = std::max(0, area.y - kTakeMargin);
-  const int right = std::min(w_, RoundUp(area.x + area.w + kTakeMargin, kTakeBlock));
-  const int bottom = std::min(h_, area.y + area.h + kTakeMargin);
-  const SDL_Rect grown{left, top, right - left, bottom - top};
-  if (taken_.w <= 0) {
-    Read(grown);
-  } else {
-    // Only what lies around the taken area is read: above, below, left and right of it.
-    const int takenRight = taken_.x + taken_.w;
-    const int takenBottom = taken_.y + taken_.h;
-    Read({left, top, grown.w, taken_.y - top});
-    Read({left, takenBottom, grown.w, bottom - takenBottom});
-    Read({left, taken_.y, taken_.x - left, taken_.h});
-    Read({takenRight, taken_.y, right - takenRight, taken_.h});
-  }
-  taken_ = grown;
+Pixel* SpanCanvas::Row(int y) const {
+  return reinterpret_cast<Pixel*>(static_cast<Uint8*>(open_->pixels) + y * open_->pitch);
 }
 
 template <class ColorAtRow>
@@ -120,15 +85,14 @@ void SpanCanvas::Scan(const CanvasPolygon& polygon, ColorAtRow colorAtRow) {
   const auto maxX = *std::max_element(to_.begin(), to_.end());
   const int left = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
   const int right = std::min(w_, static_cast<int>(std::ceil(maxX - 0.5f)));
-  if (right <= left) return;
-  Take({left, first, right - left, last - first + 1});
+  if (right <= left || Open() == nullptr) return;
   for (int y = first; y <= last; ++y) {
     const auto row = static_cast<std::size_t>(y - first);
     const int x0 = std::max(0, static_cast<int>(std::ceil(from_[row] - 0.5f)));
     const int x1 = std::min(w_, static_cast<int>(std::ceil(to_[row] - 0.5f)));
     if (x0 >= x1) continue;
     const SDL_Color color = colorAtRow(static_cast<float>(y) + 0.5f);
-    Pixel* pixels = pixels_.data() + static_cast<std::size_t>(y) * w_;
+    Pixel* pixels = Row(y);
     if (color.a == 255) {
       const Pixel opaque = 0xff000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | color.b;
       std::fill(pixels + x0, pixels + x1, opaque);
@@ -187,8 +151,7 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
   const int top = std::max(0, spriteTop);
   const int right = std::min(w_, spriteLeft + 2 * r);
   const int bottom = std::min(h_, spriteTop + 2 * r);
-  if (bottom <= top || right <= left) return;
-  Take({left, top, right - left, bottom - top});
+  if (bottom <= top || right <= left || Open() == nullptr) return;
   const std::vector<Uint8>& falloff = Falloff(r);
   // The light at full falloff, per channel, in 1/255 steps as SDL's colour and alpha
   // modulation give it; channels add as SDL adds a light (capped, alpha kept).
@@ -200,7 +163,7 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
   for (int y = top; y < bottom; ++y) {
     const Uint8* light =
         falloff.data() + static_cast<std::size_t>(y - spriteTop) * side - spriteLeft;
-    Pixel* pixels = pixels_.data() + static_cast<std::size_t>(y) * w_;
+    Pixel* pixels = Row(y);
     for (int x = left; x < right; ++x) {
       const Pixel p = pixels[x];
       const Pixel a = light[x];
@@ -216,15 +179,9 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
 }
 
 void SpanCanvas::Flush() {
-  if (taken_.w <= 0 || taken_.h <= 0 || !ready()) {
-    taken_ = {0, 0, 0, 0};
-    return;
-  }
-
-  const Pixel* start = pixels_.data() + static_cast<std::size_t>(taken_.y) * w_ + taken_.x;
-  SDL_UpdateTexture(texture_, &taken_, start, w_ * static_cast<int>(sizeof(Pixel)));
-  SDL_RenderCopy(target_, texture_, &taken_, &taken_);
-  taken_ = {0, 0, 0, 0};
+  if (open_ == nullptr) return;
+  SDL_UnlockSurface(open_);
+  open_ = nullptr;
 }
 
 }  // namespace frontend

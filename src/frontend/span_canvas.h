@@ -9,51 +9,47 @@
 
 namespace frontend {
 
-// A frame-sized copy of the target's pixels that the parts and lights of a character are
-// drawn into row by row, then handed back to the frame in one copy. SDL's software
-// renderer fills each triangle of a polygon on its own, testing every pixel of the
-// triangle's box and blending through a scratch surface, and adds a light through a
-// general blitter that costs several nanoseconds a pixel; a character of a hundred parts
-// and a glow costs milliseconds that way, and a tenth of that span by span. Only the
-// area drawn on is read from the target and written back. Pixels are the ones whose
+// Draws the parts and lights of a character row by row straight into the pixels of a
+// software renderer's frame (FramePixelsOf, canvas.h). SDL's software renderer fills
+// each triangle of a polygon on its own, testing every pixel of the triangle's box and
+// blending through a scratch surface, and adds a light through a general blitter that
+// costs several nanoseconds a pixel; a character of a hundred parts and a glow costs
+// milliseconds that way, and a tenth of that span by span. Pixels are the ones whose
 // centres lie inside the polygon, as SDL's, and colours blend and lights add as SDL
-// blends and adds them.
+// blends and adds them. The first shape after SDL drew lets SDL finish what it holds;
+// Flush ends the shapes of one character, after which SDL may draw again.
 class SpanCanvas {
  public:
   SpanCanvas(SDL_Renderer* target, int w, int h);
-  ~SpanCanvas();
   SpanCanvas(const SpanCanvas&) = delete;
   SpanCanvas& operator=(const SpanCanvas&) = delete;
 
-  bool ready() const { return texture_ != nullptr && !unreadable_; }
+  // Whether the target's frame pixels can be drawn into now.
+  bool ready() const;
   int width() const { return w_; }
   int height() const { return h_; }
 
-  // FillPolygon, FillShadedPolygon and FillGlow (polygon_paint.h), into the picture.
+  // FillPolygon, FillShadedPolygon and FillGlow (polygon_paint.h), into the frame.
   void Fill(const CanvasPolygon& polygon, SDL_Color color);
   void FillShaded(const CanvasPolygon& polygon, SDL_Color color);
   void Glow(SDL_FPoint centre, float radius, SDL_Color color, float strength);
-  // Hands what was drawn since the last flush to the target.
+  // Ends the shapes drawn since the first one after SDL drew.
   void Flush();
 
  private:
   template <class ColorAtRow>
   void Scan(const CanvasPolygon& polygon, ColorAtRow colorAtRow);
-  // Makes the pixels of `area` (within the canvas) hold the target's, keeping what was
-  // drawn since the last flush.
-  void Take(SDL_Rect area);
-  void Read(const SDL_Rect& area);
+  // The frame's pixels, SDL's drawing finished; null when they cannot be drawn into.
+  SDL_Surface* Open();
+  std::uint32_t* Row(int y) const;
   // The falloff of a light of `radius` pixels, 2r × 2r, kept for the radii used lately.
   const std::vector<Uint8>& Falloff(int radius);
 
   SDL_Renderer* target_;
-  SDL_Texture* texture_ = nullptr;
   int w_;
   int h_;
-  // ARGB as the frame holds it, valid inside taken_.
-  std::vector<std::uint32_t> pixels_;
-  SDL_Rect taken_{0, 0, 0, 0};
-  bool unreadable_ = false;
+  // The frame's pixels while shapes are drawn into them, else null.
+  SDL_Surface* open_ = nullptr;
   struct Light {
     int radius = 0;
     std::int64_t used = 0;

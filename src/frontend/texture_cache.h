@@ -50,8 +50,8 @@ class TextureCache {
   // draws the pieces at its own resolution.
   SDL_Texture* Steady(const std::string& key, const std::string& piecesPrefix, int w, int h,
                       const Painter& paint);
-  // The frame-sized picture that characters and glows are drawn into (span_canvas.h), made
-  // on first use; null where SDL's own drawing is the better one: on an accelerated
+  // What draws characters and glows straight into the frame's pixels (span_canvas.h),
+  // made on first use; null where SDL's own drawing is the one to use: on an accelerated
   // renderer, or when the canvas is scaled onto the target, which then draws at its own
   // resolution; and while a texture, a viewport or a clip is drawn into.
   SpanCanvas* Spans();

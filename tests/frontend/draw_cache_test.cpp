@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,11 +22,30 @@
 namespace frontend {
 namespace {
 
-// How far two frames are apart: the mean difference of a channel, and the share of
-// pixels where some channel differs by more than a shade.
+// How far two frames are apart: the mean difference of a colour channel, and the share
+// of pixels where some channel (alpha too) differs by more than a shade.
 struct Difference {
   double mean = 0;
   double changedShare = 0;
+};
+
+int AlphaAt(SDL_Surface* surface, int x, int y) {
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+  return a;
+}
+
+// The video subsystem, on while this lives.
+struct Video {
+  Video() : on(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~Video() {
+    if (on) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  bool on;
 };
 
 Difference Compare(SDL_Surface* a, SDL_Surface* b) {
@@ -36,8 +56,9 @@ Difference Compare(SDL_Surface* a, SDL_Surface* b) {
       const Rgb p = PixelAt(a, x, y);
       const Rgb q = PixelAt(b, x, y);
       const int dr = std::abs(p.r - q.r), dg = std::abs(p.g - q.g), db = std::abs(p.b - q.b);
+      const int da = std::abs(AlphaAt(a, x, y) - AlphaAt(b, x, y));
       total += dr + dg + db;
-      changed += std::max({dr, dg, db}) > 24 ? 1 : 0;
+      changed += std::max({dr, dg, db, da}) > 24 ? 1 : 0;
     }
   }
   const double pixels = static_cast<double>(kCanvasWidth) * kCanvasHeight;
@@ -123,6 +144,69 @@ TEST_F(DrawCacheTest, LightsOfACharacterAddUpAsAFreshDrawAddsThem) {
   const Difference lit = DrawBoth();
   EXPECT_LT(lit.mean, 0.5);
   EXPECT_LT(lit.changedShare, 0.005);
+}
+
+// In a window, whose pixels have no alpha, the canvas of characters reads and writes the
+// window's own pixels; a picture drawn into a texture with alpha while that window
+// renders is drawn by SDL's shapes and keeps its transparent pixels.
+TEST_F(DrawCacheTest, InAWindowCharactersDrawAsFreshAndTexturesWithAlphaKeepTheirAlpha) {
+  runtime.scene().Instantiate(game::Locator::GetAssetHolder()->bosses[0], {3, -1.23f, 0});
+  runtime.Frame(1.0 / 60);
+  const Video video;
+  ASSERT_TRUE(video.on) << SDL_GetError();
+  const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+      SDL_CreateWindow("cached", 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_HIDDEN),
+      SDL_DestroyWindow);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  ASSERT_EQ(SDL_GetWindowPixelFormat(window.get()), SDL_PIXELFORMAT_RGB888);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE), SDL_DestroyRenderer);
+  ASSERT_NE(target, nullptr) << SDL_GetError();
+  TextureCache windowCache(target.get());
+  TextPainter windowText(target.get(), fonts);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shown(
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> fresh(
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  const auto read = [](SDL_Renderer* from, SDL_Surface* into) {
+    ASSERT_EQ(
+        SDL_RenderReadPixels(from, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch),
+        0);
+  };
+
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrame(target.get(), runtime.scene(), windowText, PlainSky);
+    windowCache.EndFrame();
+  }
+  DrawFrame(direct.renderer(), runtime.scene(), directText, PlainSky);
+  read(target.get(), shown.get());
+  const Difference inWindow = Compare(direct.surface(), shown.get());
+  EXPECT_LT(inWindow.mean, 0.5);
+  EXPECT_LT(inWindow.changedShare, 0.005);
+
+  // The world alone on a transparent texture of the canvas's size, on each renderer.
+  const auto drawOnTexture = [&](SDL_Renderer* renderer, SDL_Surface* into) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    OnceLog problems;
+    DrawWorld(renderer, runtime.scene(), problems);
+    read(renderer, into);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(texture);
+  };
+  drawOnTexture(target.get(), shown.get());
+  drawOnTexture(direct.renderer(), fresh.get());
+  EXPECT_EQ(AlphaAt(shown.get(), 0, 0), 0);
+  const Difference onTexture = Compare(fresh.get(), shown.get());
+  EXPECT_LT(onTexture.mean, 0.5);
+  EXPECT_LT(onTexture.changedShare, 0.005);
 }
 
 // Outlined text is laid out and composed once into one picture; copied onto a frame it

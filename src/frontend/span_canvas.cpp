@@ -1,6 +1,7 @@
 #include "frontend/span_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "frontend/canvas.h"
@@ -19,6 +20,18 @@ Pixel Over(SDL_Color color, Pixel under) {
   };
   const Pixel alpha = a + (((under >> 24) * keep + 127) / 255);
   return (alpha << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
+}
+
+// The four bytes of two pixels added byte by byte, each capped at 255, in plain word
+// arithmetic the compiler turns into vector code: the low seven bits of each byte add
+// with room for their carry, the top bits are added into that, and a byte whose sum
+// carried out of it is set to 255.
+Pixel AddCapped(Pixel p, Pixel q) {
+  constexpr Pixel kLow = 0x7f7f7f7fu;
+  constexpr Pixel kTop = 0x80808080u;
+  const Pixel low = (p & kLow) + (q & kLow);
+  const Pixel over = ((p & q) | (low & (p | q))) & kTop;
+  return (low ^ ((p ^ q) & kTop)) | ((over >> 7) * 0xffu);
 }
 
 // How many light sprites (one per radius) are kept.
@@ -111,12 +124,12 @@ void SpanCanvas::FillShaded(const CanvasPolygon& polygon, SDL_Color color) {
   Scan(polygon, [&shading](float y) { return shading.At(y); });
 }
 
-const std::vector<Uint8>& SpanCanvas::Falloff(int radius) {
+const SpanCanvas::Light& SpanCanvas::Falloff(int radius) {
   ++tick_;
   for (Light& sprite : sprites_) {
     if (sprite.radius == radius) {
       sprite.used = tick_;
-      return sprite.falloff;
+      return sprite;
     }
   }
   if (sprites_.size() >= kLightSprites) {
@@ -129,16 +142,22 @@ const std::vector<Uint8>& SpanCanvas::Falloff(int radius) {
   sprite.used = tick_;
   const int side = 2 * radius;
   sprite.falloff.resize(static_cast<std::size_t>(side) * side);
+  sprite.lit.assign(static_cast<std::size_t>(side), {side, side});
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const float d = std::hypot(static_cast<float>(x) + 0.5f - static_cast<float>(radius),
                                  static_cast<float>(y) + 0.5f - static_cast<float>(radius)) /
                       static_cast<float>(radius);
-      sprite.falloff[static_cast<std::size_t>(y) * side + x] =
-          static_cast<Uint8>(std::lround(std::max(0.0f, 1 - d) * 255));
+      const auto a = static_cast<Uint8>(std::lround(std::max(0.0f, 1 - d) * 255));
+      sprite.falloff[static_cast<std::size_t>(y) * side + x] = a;
+      auto& [from, to] = sprite.lit[static_cast<std::size_t>(y)];
+      if (a > 0) {
+        from = std::min(from, x);
+        to = x + 1;
+      }
     }
   }
-  return sprite.falloff;
+  return sprite;
 }
 
 void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float strength) {
@@ -147,34 +166,33 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
   // The light is placed on whole pixels, as a sprite is copied.
   const int spriteLeft = static_cast<int>(std::lround(centre.x - radius));
   const int spriteTop = static_cast<int>(std::lround(centre.y - radius));
-  const int left = std::max(0, spriteLeft);
   const int top = std::max(0, spriteTop);
-  const int right = std::min(w_, spriteLeft + 2 * r);
   const int bottom = std::min(h_, spriteTop + 2 * r);
-  if (bottom <= top || right <= left || Open() == nullptr) return;
-  const std::vector<Uint8>& falloff = Falloff(r);
-  // The light at full falloff, per channel, in 1/255 steps as SDL's colour and alpha
-  // modulation give it; channels add as SDL adds a light (capped, alpha kept).
+  if (bottom <= top || spriteLeft >= w_ || spriteLeft + 2 * r <= 0 || Open() == nullptr) return;
+  const Light& sprite = Falloff(r);
+  // What each step of the falloff adds, per channel in 1/255 steps as SDL's colour and
+  // alpha modulation give it; channels add as SDL adds a light (capped, alpha kept).
   const auto inner = static_cast<Pixel>(std::clamp(strength, 0.0f, 1.0f) * 255);
   const Pixel kr = color.r * inner / 255;
   const Pixel kg = color.g * inner / 255;
   const Pixel kb = color.b * inner / 255;
+  std::array<Pixel, 256> added{};
+  for (Pixel a = 0; a < added.size(); ++a) {
+    added[a] = (((a * kr * 257 + 32768) >> 16) << 16) | (((a * kg * 257 + 32768) >> 16) << 8) |
+               ((a * kb * 257 + 32768) >> 16);
+  }
   const int side = 2 * r;
   for (int y = top; y < bottom; ++y) {
+    const auto [from, to] = sprite.lit[static_cast<std::size_t>(y - spriteTop)];
+    const int left = std::max(0, spriteLeft + from);
+    const int right = std::min(w_, spriteLeft + to);
+    if (right <= left) continue;
     const Uint8* light =
-        falloff.data() + static_cast<std::size_t>(y - spriteTop) * side - spriteLeft;
-    Pixel* pixels = Row(y);
-    for (int x = left; x < right; ++x) {
-      const Pixel p = pixels[x];
-      const Pixel a = light[x];
-      const Pixel lr = (a * kr * 257 + 32768) >> 16;
-      const Pixel lg = (a * kg * 257 + 32768) >> 16;
-      const Pixel lb = (a * kb * 257 + 32768) >> 16;
-      const Pixel cr = std::min<Pixel>(255, ((p >> 16) & 0xff) + lr);
-      const Pixel cg = std::min<Pixel>(255, ((p >> 8) & 0xff) + lg);
-      const Pixel cb = std::min<Pixel>(255, (p & 0xff) + lb);
-      pixels[x] = (p & 0xff000000u) | (cr << 16) | (cg << 8) | cb;
-    }
+        sprite.falloff.data() + static_cast<std::size_t>(y - spriteTop) * side - spriteLeft;
+    light_.resize(static_cast<std::size_t>(right - left));
+    for (int x = left; x < right; ++x) light_[static_cast<std::size_t>(x - left)] = added[light[x]];
+    Pixel* pixels = Row(y) + left;
+    for (std::size_t i = 0; i < light_.size(); ++i) pixels[i] = AddCapped(pixels[i], light_[i]);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -42,24 +43,29 @@ class SpanCanvas {
   // The frame's pixels, SDL's drawing finished; null when they cannot be drawn into.
   SDL_Surface* Open();
   std::uint32_t* Row(int y) const;
-  // The falloff of a light of `radius` pixels, 2r × 2r, kept for the radii used lately.
-  const std::vector<Uint8>& Falloff(int radius);
 
   SDL_Renderer* target_;
   int w_;
   int h_;
   // The frame's pixels while shapes are drawn into them, else null.
   SDL_Surface* open_ = nullptr;
+  // The falloff of a light of `radius` pixels, 2r × 2r, and where in each of its rows it
+  // is above zero.
   struct Light {
     int radius = 0;
     std::int64_t used = 0;
     std::vector<Uint8> falloff;
+    std::vector<std::pair<int, int>> lit;
   };
+  // The light of `radius`, kept for the radii used lately.
+  const Light& Falloff(int radius);
   std::vector<Light> sprites_;
   std::int64_t tick_ = 0;
   // Scratch rows of Scan: where each row's span starts and ends.
   std::vector<float> from_;
   std::vector<float> to_;
+  // Scratch row of Glow: what the light adds to each pixel.
+  std::vector<std::uint32_t> light_;
 };
 
 }  // namespace frontend

@@ -65,6 +65,35 @@ SDL_FPoint OutwardNormal(SDL_FPoint a, SDL_FPoint b, float winding) {
   return {winding * dy / length, -winding * dx / length};
 }
 
+// The span canvas of the renderer's cache (texture_cache.h), or null where SDL draws.
+SpanCanvas* SpansOf(SDL_Renderer* renderer) {
+  TextureCache* cache = TextureCache::For(renderer);
+  return cache != nullptr ? cache->Spans() : nullptr;
+}
+
+// Whether every corner of the polygon turns the same way (a span canvas fills each row
+// from its leftmost to its rightmost edge, which only a convex polygon fills whole).
+bool Convex(const CanvasPolygon& polygon) {
+  const std::size_t n = polygon.size();
+  bool left = false;
+  bool right = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const SDL_FPoint& a = polygon[i];
+    const SDL_FPoint& b = polygon[(i + 1) % n];
+    const SDL_FPoint& c = polygon[(i + 2) % n];
+    const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    left = left || turn > 0;
+    right = right || turn < 0;
+  }
+  return !(left && right);
+}
+
+// The span canvas for a lone polygon: small shapes such as the particles of spells are
+// filled span by span into the frame, a fraction of what SDL's triangles cost.
+SpanCanvas* ConvexSpans(SDL_Renderer* renderer, const CanvasPolygon& polygon) {
+  return polygon.size() >= 3 && Convex(polygon) ? SpansOf(renderer) : nullptr;
+}
+
 // A white disc whose alpha falls linearly from full at the centre to nothing at the rim,
 // the same falloff as the fan of triangles it stands for; null without a cache.
 SDL_Texture* GlowSprite(SDL_Renderer* renderer) {
@@ -90,6 +119,11 @@ SDL_Texture* GlowSprite(SDL_Renderer* renderer) {
 }  // namespace
 
 void FillPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
+  if (SpanCanvas* spans = ConvexSpans(renderer, polygon)) {
+    spans->Fill(polygon, color);
+    spans->Flush();
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
   FillFan(renderer, polygon, [color](SDL_FPoint) { return color; });
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -110,6 +144,11 @@ SDL_Color VerticalShading::At(float y) const {
 
 void FillShadedPolygon(SDL_Renderer* renderer, const CanvasPolygon& polygon, SDL_Color color) {
   if (polygon.empty()) return;
+  if (SpanCanvas* spans = ConvexSpans(renderer, polygon)) {
+    spans->FillShaded(polygon, color);
+    spans->Flush();
+    return;
+  }
   const VerticalShading shading(polygon, color);
   SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
   FillFan(renderer, polygon, [&shading](SDL_FPoint p) { return shading.At(p.y); });
@@ -150,12 +189,10 @@ CanvasPolygon Grow(const CanvasPolygon& polygon, float pixels) {
 void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color color,
               float strength) {
   if (radius <= 0 || strength <= 0) return;
-  if (TextureCache* cache = TextureCache::For(renderer)) {
-    if (SpanCanvas* spans = cache->Spans()) {
-      spans->Glow(centre, radius, color, strength);
-      spans->Flush();
-      return;
-    }
+  if (SpanCanvas* spans = SpansOf(renderer)) {
+    spans->Glow(centre, radius, color, strength);
+    spans->Flush();
+    return;
   }
   const auto inner = static_cast<Uint8>(std::clamp(strength, 0.0f, 1.0f) * 255);
   if (SDL_Texture* sprite = GlowSprite(renderer)) {

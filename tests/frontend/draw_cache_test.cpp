@@ -136,13 +136,29 @@ TEST_F(DrawCacheTest, TheCachedFrameLooksLikeAFreshDrawThroughLookAndSizeChanges
   EXPECT_FALSE(cache.Holds("sky 1280x720")) << "an entry no frame asks for is released";
 }
 
-// A boss's aura and the lights of its cracks are added onto the frame in the canvas that
-// characters are drawn into as SDL adds its glow sprite.
-TEST_F(DrawCacheTest, LightsOfACharacterAddUpAsAFreshDrawAddsThem) {
+// A boss's aura and the lights of its cracks are added onto the frame as SDL adds its glow
+// sprite, and the discs, sparks and lights of every kind of spell effect, filled straight
+// into the frame, look as SDL's shapes.
+TEST_F(DrawCacheTest, LightsAndSpellEffectsLookAsAFreshDraw) {
   runtime.scene().Instantiate(game::Locator::GetAssetHolder()->bosses[0], {3, -1.23f, 0});
+  const float now = static_cast<float>(runtime.scene().clock().GameTime());
+  const char* kinds[] = {"charge", "projectile", "burst",  "glow",   "sparkle",
+                         "slash",  "flames",     "rise",   "shield", "spikes",
+                         "weapon", "pillar",     "leaves", "streaks"};
+  float x = -5;
+  for (const char* kind : kinds) {
+    platform::GameObject& effect = runtime.scene().CreateObject(std::string("effect ") + kind);
+    effect.look = {{"shape", "spell_effect"}, {"kind", kind},        {"color", "#66ccffc0"},
+                   {"second", "#ffffff"},     {"size", 0.5},         {"duration", 2},
+                   {"startTime", now - 0.6},  {"travel", {2.0, 0.0}}};
+    effect.SetPosition({x, 0.5f, 0});
+    x += 0.7f;
+  }
   runtime.Frame(1.0 / 60);
   const Difference lit = DrawBoth();
-  EXPECT_LT(lit.mean, 0.5);
+  // Lights land on whole pixels with a whole radius, within a pixel of SDL's scaled
+  // sprite; over fifteen large lights that adds a shade to the mean, not to the share.
+  EXPECT_LT(lit.mean, 0.75);
   EXPECT_LT(lit.changedShare, 0.005);
 }
 

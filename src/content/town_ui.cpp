@@ -22,7 +22,9 @@ constexpr float kGreetingDelaySeconds = 1.5f;
 constexpr int kDialogLayer = 40;
 constexpr int kDeveloperLayer = 90;
 constexpr int kGreetingConversation = 100;
-constexpr Rect kDialog{450, 506, 810, 190};
+// Under the start menu's buttons, between its name and top-ten panels, so that all of
+// them stay readable while the elder speaks, and clear of the elder himself.
+constexpr Rect kDialog{390, 524, 500, 188};
 
 const std::vector<ui::Conversation::Message>& Greeting() {
   static const std::vector<ui::Conversation::Message> messages = {

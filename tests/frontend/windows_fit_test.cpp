@@ -122,6 +122,37 @@ TEST_F(WindowsFit, TheGreetingTheMenuTheSettingsAndTheSheetKeepTheirTextInside) 
   ExpectFits("settings");
 }
 
+// The start menu stays readable while the elder speaks: the greeting covers none of its
+// buttons, labels and panels, at the sizes where the screen leaves room for all of them.
+TEST_F(WindowsFit, TheGreetingCoversNothingOfTheStartMenu) {
+  Advance(2);
+  GameObject* dialog = runtime.scene().FindByName("GreetingDialog");
+  GameObject* menu = runtime.scene().FindByName("StartMenu");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->activeSelf());
+  const auto under = [](const GameObject& object, const GameObject* root) {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+      if (o == root) return true;
+    }
+    return false;
+  };
+  for (const float scale : {0.75f, 1.0f}) {
+    platform::DisplayOptions::Current().uiScale = scale;
+    runtime.Frame(1.0 / 60);
+    const platform::UiScaling scaling(runtime.scene());
+    const platform::Rect box = scaling.ScreenRect(*dialog->GetComponent<platform::Widget>());
+    std::vector<std::string> covered;
+    for (const platform::Widget* widget : platform::ShownWidgets(runtime.scene())) {
+      if (!under(widget->gameObject(), menu) || under(widget->gameObject(), dialog)) continue;
+      const platform::Rect r = scaling.ScreenRect(*widget);
+      if (r.x < box.x + box.w && box.x < r.x + r.w && r.y < box.y + box.h && box.y < r.y + r.h) {
+        covered.push_back(widget->gameObject().name());
+      }
+    }
+    EXPECT_EQ(covered, std::vector<std::string>{}) << "at " << scale;
+  }
+}
+
 TEST_F(WindowsFit, TheItemWindowIsAsTallAsItsText) {
   Game().NewGame();
   Advance(3.1);

@@ -84,10 +84,12 @@ void SpellLogic::UpdateSlotsInfo() {
   const UISpellDatabase* table = UISpellDatabase::Instance();
   if (table == nullptr) return;
   // A slot that holds nothing shows no badge: no empty plate, and nothing left over from
-  // a potion that moved to another slot or was cleared away.
+  // a potion that moved to another slot or was cleared away. A slot still showing a
+  // record placed elsewhere is one a drop is about to empty.
   for (int id = 1; id <= TOTAL_SPELLS; ++id) {
     for (const SpellSlot* slot : SpellSlot::GetSlotsWithId(id)) {
-      if (!slot->IsAssigned()) UpdateSlotHotkeyText(nullptr, *slot);
+      const std::shared_ptr<UISpellInfo> shown = RecordOf(*slot);
+      if (shown == nullptr || shown->SlotPosition != id) UpdateSlotHotkeyText(nullptr, *slot);
     }
   }
   for (const auto& spell : table->spells) {
@@ -175,6 +177,9 @@ void SpellLogic::OnAssign(const SpellSlot& slot) {
     }
   }
   persistence::DatabaseStorage().Save();
+  // Redrawn at once, since the spell book that the drop came from pauses the game and
+  // holds the delayed redraw until it closes.
+  UpdateSlotsInfo();
   Invoke("UpdateSlotsInfo", kSlotsInfoDelay);
 }
 

@@ -170,18 +170,36 @@ TEST_F(ActionBarTest, DraggingBlastFromTheBookOntoSlotOneMovesTheSlotPositions) 
 
 TEST_F(ActionBarTest, OnlyASlotHoldingThePotionShowsABadgeAfterMovesAndClears) {
   Game().hud->SetOn(true);
-  const auto potionInBook = [this] {
+  const auto inBook = [this](int spellId) {
     for (SpellSlot* slot : SpellSlot::GetSlotsWithId(100)) {
-      if (slot->GetSpellInfo() == Table().GetByID(1)) return slot;
+      if (slot->GetSpellInfo() == Table().GetByID(spellId)) return slot;
     }
     return static_cast<SpellSlot*>(nullptr);
   };
+  const auto potionInBook = [&inBook] { return inBook(1); };
+  ui::UIHandler& handler = *game::Locator::GetUIHandler();
   const struct {
     const char* step;
     std::function<void()> run;
     int badged;  // the one slot whose plate shows, 0 for none
   } steps[] = {
       {"a new game", [] {}, 1},
+      // The open book pauses the game: the bar shows each drop before any time passes.
+      {"the potion dragged onto slot 5 in the open book",
+       [&] {
+         handler.SpellBookButtonPressed();
+         ASSERT_TRUE(Game().paused);
+         ASSERT_NE(potionInBook(), nullptr);
+         Drag(potionInBook()->rect, BarSlot(5).rect);
+       },
+       5},
+      {"Blast dragged over the potion on slot 5",
+       [&] {
+         ASSERT_NE(inBook(2), nullptr);
+         Drag(inBook(2)->rect, BarSlot(5).rect);
+         handler.SpellBookButtonPressed();
+       },
+       0},
       {"the potion dragged onto slot 4",
        [&] {
          Book().Show();

@@ -9,12 +9,8 @@ namespace frontend {
 
 LabelMeasure::LabelMeasure(Fonts& fonts)
     : before_(platform::MeasureTextWith([&fonts](const platform::Label& label) {
-        float height = 0;
-        for (const TextLine& line :
-             LayOutText(label.Runs(), label.fontSize, static_cast<int>(label.rect.w), fonts)) {
-          height += static_cast<float>(line.height);
-        }
-        return height;
+        return static_cast<float>(ShownHeight(
+            LayOutText(label.Runs(), label.fontSize, static_cast<int>(label.rect.w), fonts)));
       })) {}
 
 LabelMeasure::~LabelMeasure() {

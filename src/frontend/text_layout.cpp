@@ -106,4 +106,12 @@ std::vector<TextLine> LayOutText(const std::vector<platform::TextRun>& runs, flo
   return builder.Finish();
 }
 
+int ShownHeight(const std::vector<TextLine>& lines) {
+  std::size_t shown = lines.size();
+  while (shown > 0 && lines[shown - 1].width == 0) --shown;
+  int height = 0;
+  for (std::size_t i = 0; i < shown; ++i) height += lines[i].height;
+  return height;
+}
+
 }  // namespace frontend

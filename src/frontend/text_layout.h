@@ -35,4 +35,8 @@ struct TextLine {
 std::vector<TextLine> LayOutText(const std::vector<platform::TextRun>& runs, float baseSize,
                                  int maxWidth, Fonts& fonts);
 
+// The height of laid-out lines down to the last one that shows anything: blank lines
+// after the text (a trailing spacer) take no room.
+int ShownHeight(const std::vector<TextLine>& lines);
+
 }  // namespace frontend

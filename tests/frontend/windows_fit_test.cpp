@@ -70,12 +70,10 @@ class WindowsFit : public testing_support::FightScene {
       }
       if (runs.empty()) continue;
       for (platform::TextRun& run : runs) run.style.size *= scale;
+      const std::vector<TextLine> lines = LayOutText(runs, size, static_cast<int>(r.w), fonts);
       int width = 0;
-      int height = 0;
-      for (const TextLine& line : LayOutText(runs, size, static_cast<int>(r.w), fonts)) {
-        width = std::max(width, line.width);
-        height += line.height;
-      }
+      for (const TextLine& line : lines) width = std::max(width, line.width);
+      const int height = ShownHeight(lines);
       if (width > r.w + 1 || height > r.h + 1) {
         misfits.push_back(name + " text \"" + runs.front().text + "\" overflows");
       }
@@ -182,12 +180,10 @@ TEST_F(WindowsFit, TheItemWindowIsAsTallAsItsText) {
   for (const items::ItemRef& shown : {plain, rich}) {
     tooltip.ShowItem(shown);
     ExpectFits("item-window-" + std::to_string(shown == plain ? 0 : 1));
-    int text = 0;
-    for (const TextLine& line :
-         LayOutText(body.Runs(), body.fontSize, static_cast<int>(body.rect.w), fonts)) {
-      text += line.height;
-    }
-    // The body is as tall as its text; the buttons follow under it, the window's edge
+    const int text =
+        ShownHeight(LayOutText(body.Runs(), body.fontSize, static_cast<int>(body.rect.w), fonts));
+    // The body is as tall as its text down to its last written line (the blank lines of
+    // a trailing spacer show nothing); the buttons follow under it, the window's edge
     // under them, with no empty band.
     EXPECT_GE(body.rect.h, text);
     EXPECT_LE(body.rect.h, text * 1.08f + 3);

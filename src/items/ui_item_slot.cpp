@@ -84,7 +84,12 @@ void UIItemSlot::PrepareTooltip(platform::TooltipPanel& panel, const UIItemInfo*
   panel.AddTitle("<color=#" + UIItemQualityColor::GetHexColor(item.Quality) + ">" + mark +
                  item.Name + "</color>");
   panel.AddSpacer();
-  panel.AddLineColumn(item.Type, kAttribute);
+  // Loot carries no kind text of its own, so the slot's word ("Weapon", "Helmet") names
+  // it; without either, the stats pair up from the first row rather than leave it half
+  // empty.
+  const std::string kind =
+      item.Type.empty() ? EquipmentUtil::getDescriptiveItemType(item.EquipType) : item.Type;
+  if (!kind.empty()) panel.AddLineColumn(kind, kAttribute);
   if (item.ItemType == 1) {
     panel.AddLineColumn(std::to_string(item.Damage) + " Damage", kAttribute);
     panel.AddLineColumn(ui::FormatNumber(item.AttackSpeed, "0.0") + " Attack speed", kAttribute);

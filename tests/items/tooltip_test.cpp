@@ -123,6 +123,34 @@ TEST_F(TooltipTest, AWeaponComparesByDamagePerSecond) {
   EXPECT_EQ(panel.rect.w, panel.itemTooltipWidth);
 }
 
+// The hover tooltip's first row names the item's kind beside its first stat; loot has no
+// kind text, so its slot's word stands in, and a ring, which has no word, starts with
+// its stats.
+TEST_F(TooltipTest, TheHoverTooltipsFirstRowNamesTheKindBesideTheFirstStat) {
+  const struct {
+    UIEquipmentType type;
+    const char* kindText;
+    const char* left;
+    const char* right;
+  } cases[] = {
+      {UIEquipmentType::Weapon_MainHand, "", "Weapon", "0 Damage"},
+      {UIEquipmentType::Head, "", "Helmet", "0 Armor"},
+      {UIEquipmentType::Head, "Cap", "Cap", "0 Armor"},
+      {UIEquipmentType::Finger, "", "0 Armor", "0 Magic resistance"},
+  };
+  platform::TooltipPanel& panel = platform::TooltipPanel::Of(runtime.scene());
+  for (const auto& c : cases) {
+    shown = Loot(c.type, "Piece");
+    shown->ItemType = static_cast<int>(c.type);
+    shown->Type = c.kindText;
+    panel.Clear();
+    items::UIItemSlot::PrepareTooltip(panel, shown.get());
+    ASSERT_GT(panel.Rows().size(), 2u);
+    EXPECT_EQ(panel.Rows()[2].left, c.left) << c.left;
+    EXPECT_EQ(panel.Rows()[2].right, c.right) << c.left;
+  }
+}
+
 TEST_F(TooltipTest, WithNothingWornEveryStatIsAGainAndTheWornItemIsNeutralAgainstItself) {
   shown = Loot(UIEquipmentType::Back, "RedCape");
   shown->Thorns = 2;

@@ -1,10 +1,13 @@
 #include "content/settings_ui.h"
 
 #include <string>
+#include <vector>
 
 #include "content/widget_builders.h"
 #include "platform/handle.h"
 #include "platform/key_names.h"
+#include "platform/widgets/spell_slot.h"
+#include "spells/spell_logic.h"
 #include "ui/game_settings.h"
 #include "ui/key_bindings.h"
 
@@ -80,7 +83,19 @@ constexpr KeyRow kKeyRows[] = {
     {ui::BoundAction::kJump, "Jump"},         {ui::BoundAction::kMenu, "Game menu"},
 };
 
-// One button per action showing its key; a press listens for the new key.
+// The action bar's slots in cast order; each shows the key that casts it.
+std::vector<Handle<platform::SpellSlot>> BarSlots(const platform::Scene& scene) {
+  std::vector<Handle<platform::SpellSlot>> slots;
+  const GameObject* bar = scene.FindByName("ActionBar");
+  for (int id = 1; bar != nullptr && id <= spells::SpellLogic::TOTAL_SPELLS; ++id) {
+    const GameObject* slot = bar->Find("Slot" + std::to_string(id));
+    slots.emplace_back(slot != nullptr ? slot->GetComponent<platform::SpellSlot>() : nullptr);
+  }
+  return slots;
+}
+
+// One button per action showing its key; a press listens for the new key. The bar's
+// slots show their cast keys too, so a changed key shows there at once.
 void BuildKeyRows(platform::Scene& scene, GameObject& window, ui::KeyBindings& bindings) {
   AddLabel(scene, &window, "KeysHeading", {kRight, kArea.y + 64, 360, 36}, "Keys", 24, kGold,
            platform::TextAlign::kLeft, true)
@@ -101,9 +116,15 @@ void BuildKeyRows(platform::Scene& scene, GameObject& window, ui::KeyBindings& b
               "Esc always opens and closes the menu.");
   hint.fontSize = 16;
   Handle<ui::KeyBindings> owner(&bindings);
-  bindings.onChanged = [owner, captions] {
+  const std::vector<Handle<platform::SpellSlot>> barSlots = BarSlots(scene);
+  bindings.onChanged = [owner, captions, barSlots] {
     ui::KeyBindings* b = owner.Get();
     if (b == nullptr) return;
+    for (std::size_t i = 0; i < barSlots.size(); ++i) {
+      if (platform::SpellSlot* slot = barSlots[i].Get()) {
+        slot->keyHint = platform::KeyName(b->KeyFor(static_cast<ui::BoundAction>(i)));
+      }
+    }
     for (std::size_t i = 0; i < captions.size(); ++i) {
       platform::Label* label = captions[i].Get();
       if (label == nullptr) continue;

@@ -1,4 +1,6 @@
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/fight_scene.h"
 #include "platform/display_options.h"
@@ -97,6 +99,29 @@ TEST_F(Settings, AStoredInterfaceScaleOutsideItsRangeIsKeptWithinIt) {
     restarted.Frame(1.0 / 60);
     EXPECT_FLOAT_EQ(platform::DisplayOptions::Current().uiScale, c.applied) << c.stored;
   }
+}
+
+// The bar's slots name the keys that cast them, after a change and after a restart.
+TEST_F(Settings, TheBarShowsTheKeysThatCastItsSlots) {
+  auto& bindings = *game::Locator::GetGameLogic()->GetComponent<ui::KeyBindings>();
+  bindings.Bind(ui::BoundAction::kCast1, Key::kQ);
+  bindings.Bind(ui::BoundAction::kCast2, Key::kAlpha3);
+  const std::vector<std::string> expected{"Q", "3", "2", "4", "5", "6"};
+  const auto hints = [](platform::Runtime& r) {
+    std::vector<std::string> shown;
+    for (GameObject* object : r.scene().Objects()) {
+      if (object->parent() == nullptr || object->parent()->name() != "ActionBar") continue;
+      shown.push_back(object->GetComponent<platform::SpellSlot>()->keyHint);
+    }
+    return shown;
+  };
+  EXPECT_EQ(hints(runtime), expected);
+
+  platform::Runtime restarted;
+  content::RegisterScenes(restarted);
+  ASSERT_TRUE(restarted.LoadScene(content::kGameScene));
+  restarted.Frame(1.0 / 60);
+  EXPECT_EQ(hints(restarted), expected);
 }
 
 TEST_F(Settings, ABoundKeyCastsItsSlotAndTheOldKeyNoLonger) {

@@ -16,6 +16,7 @@
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "platform/physics/box_collider2d.h"
+#include "spells/spell_logic.h"
 
 namespace frontend {
 namespace {
@@ -175,6 +176,29 @@ TEST_P(FightSpacing, TheEnemyWalksInOnScreenAndStandsWithinReachOfTheHero) {
   // hero and the boss's middle.
   if (GetParam().boss) {
     EXPECT_GE(spawned->Position().x - heroBody.right, content::kFireFloorWidth);
+  }
+}
+
+// The effects of spells that strike the foe (bursts, flames, a drain's start), which sit
+// away from the hero, appear on the standing enemy's body, not beside or above it.
+TEST_P(FightSpacing, EffectsAimedAtTheEnemyAppearOnItsBody) {
+  ASSERT_NE(AwaitSpawn(), nullptr);
+  AwaitStand();
+  ASSERT_TRUE(InPosition());
+  const platform::Vec3 hero = game::Locator::GetPlayer()->Position();
+  const Body enemy = BodyOf(*game::Locator::GetEnemy());
+  const std::vector<std::string> strikes{"Fireball burst", "Blast burst", "Burn flames",
+                                         "Life Steal projectile", "Shield Bash burst"};
+  for (const spells::SpellInfo& record : game::Locator::GetSpellLogic()->spellSFX) {
+    if (!record.effect ||
+        std::find(strikes.begin(), strikes.end(), record.effect->name) == strikes.end()) {
+      continue;
+    }
+    const float x = hero.x + record.locationOffset;
+    const float y = hero.y + record.heighOffset;
+    EXPECT_TRUE(x >= enemy.left && x <= enemy.right && y >= enemy.bottom && y <= enemy.top)
+        << record.effect->name << " at (" << x << ", " << y << "), the body spans x " << enemy.left
+        << " … " << enemy.right << ", y " << enemy.bottom << " … " << enemy.top;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "combat/character_data.h"
 #include "game/game.h"
 #include "game/locator.h"
+#include "spells/spell_logic.h"
 #include "ui/ui_handler.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void ResetSceneLogic::RetryGame() {
     game->RemoveAllEnemies();
     game->ResetPlayerAndCameraLocation();
   }
+  if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) spellLogic->ClearEffects();
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->ResetUI();
 }
 

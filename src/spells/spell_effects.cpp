@@ -1,5 +1,6 @@
 // The visual effects of a cast and the message for refused casts.
 #include <string>
+#include <vector>
 
 #include "game/device_util.h"
 #include "platform/clock.h"
@@ -40,6 +41,17 @@ void SpellLogic::SpawnEffect(std::size_t record,
   effect.look["startTime"] = clock().GameTime();
   effect.look["duration"] = info.duration;
   scene().Destroy(effect, info.duration);
+  std::erase_if(effects_, [](const platform::Handle<platform::GameObject>& e) { return !e; });
+  effects_.emplace_back(&effect);
+}
+
+void SpellLogic::ClearEffects() {
+  // The routines on this component are the delayed spawns of effects.
+  StopAllRoutines();
+  for (const platform::Handle<platform::GameObject>& effect : effects_) {
+    if (effect) scene().Destroy(*effect);
+  }
+  effects_.clear();
 }
 
 void SpellLogic::ShowAlreadyCastingMessage() {

@@ -68,6 +68,9 @@ class SpellLogic : public platform::Component {
   void Reset();
   // Plays the effects of the spell at `location`, each after its delay in real time.
   void SpellEffect(const std::string& spellName, platform::GameObject* location);
+  // Ends every effect still showing or waiting for its delay: they belong to a fight the
+  // hero has left.
+  void ClearEffects();
   std::vector<const SpellInfo*> GetSpellSFXWithName(const std::string& spellName) const;
   bool IsAnyEnemiesAlive() const;
   void ShowAlreadyCastingMessage();
@@ -79,6 +82,8 @@ class SpellLogic : public platform::Component {
   void UnassignBarSlots();
   void SpawnEffect(std::size_t record, const platform::Handle<platform::GameObject>& location);
   void AddBookRow(platform::GameObject& container, const std::shared_ptr<UISpellInfo>& spell);
+
+  std::vector<platform::Handle<platform::GameObject>> effects_;
 };
 
 }  // namespace spells

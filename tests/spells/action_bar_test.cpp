@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/fight_scene.h"
+#include "game/reset_scene_logic.h"
 #include "items/ui_item_database.h"
 #include "platform/log.h"
 #include "platform/widgets/button.h"
@@ -218,6 +219,32 @@ TEST_F(ActionBarTest, OnlyASlotHoldingThePotionShowsABadgeAfterMovesAndClears) {
       EXPECT_EQ(Badge(id).enabled, id == step.badged) << step.step << ", slot " << id;
     }
   }
+}
+
+// Effects of a fight's casts, shown or still waiting for their delay, end when the hero
+// leaves the fight, instead of hanging in the air over the town and the next fight.
+TEST_F(ActionBarTest, LeavingTheFightEndsItsSpellEffects) {
+  const auto effects = [this] {
+    int shown = 0;
+    for (const platform::GameObject* object : runtime.scene().Objects()) {
+      if (!object->destroyPending() && object->look.is_object() &&
+          object->look.value("shape", "") == "spell_effect") {
+        ++shown;
+      }
+    }
+    return shown;
+  };
+  Game().NewGame();
+  Advance(3.1);
+  Logic().SpellEffect("Shield Wall", game::Locator::GetPlayer());
+  Logic().SpellEffect("Fireball", game::Locator::GetPlayer());
+  Advance(0.2);
+  ASSERT_GT(effects(), 0);
+  game::ResetSceneLogic().RetryGame();
+  Advance(0.1);
+  EXPECT_EQ(effects(), 0);
+  Advance(3);
+  EXPECT_EQ(effects(), 0) << "the fireball's later parts never come";
 }
 
 TEST_F(ActionBarTest, RankUpButtonsAreEnabledByGold) {

@@ -121,10 +121,14 @@ void BuildDeveloperUi(platform::Scene& scene) {
   if (logic == nullptr) return;
   logic->AddComponent<ui::DeveloperOverlay>().overlay = &overlay;
   auto& share = logic->AddComponent<ui::PhotoShare>();
+  // Under the title in the town and under the HUD's messages in a fight, clear of the
+  // start menu's buttons and of the action bar; a path too long for the line wraps onto
+  // a second.
   GameObject& message = scene.CreateObject("PictureMessage");
-  share.message = &AddLabel(scene, &message, "Text", {140, 684, 1000, 28}, "", 17, kParchment,
+  share.message = &AddLabel(scene, &message, "Text", {140, 248, 1000, 48}, "", 17, kParchment,
                             platform::TextAlign::kCenter);
   share.message->layer = kDeveloperLayer;
+  share.message->outlined = true;
   logic->AddComponent<ui::PhotoMaker>();
 }
 

@@ -151,6 +151,34 @@ TEST_F(WindowsFit, TheGreetingCoversNothingOfTheStartMenu) {
   }
 }
 
+// The line that says where a picture went stays off the buttons and slots, in the town
+// and in a fight.
+TEST_F(WindowsFit, ThePictureMessageCoversNoButtonOrSlot) {
+  GameObject* message = runtime.scene().FindByName("PictureMessage");
+  ASSERT_NE(message, nullptr);
+  const platform::Rect line = message->GetComponentInChildren<platform::Label>()->rect;
+  for (const char* where : {"town", "fight"}) {
+    if (std::string(where) == "fight") {
+      Game().NewGame();
+      Advance(3.1);
+    }
+    runtime.Frame(1.0 / 60);
+    std::vector<std::string> covered;
+    for (const platform::Widget* widget : platform::ShownWidgets(runtime.scene())) {
+      if (dynamic_cast<const platform::Button*>(widget) == nullptr &&
+          dynamic_cast<const platform::SpellSlot*>(widget) == nullptr) {
+        continue;
+      }
+      const platform::Rect& r = widget->rect;
+      if (r.x < line.x + line.w && line.x < r.x + r.w && r.y < line.y + line.h &&
+          line.y < r.y + r.h) {
+        covered.push_back(widget->gameObject().name());
+      }
+    }
+    EXPECT_EQ(covered, std::vector<std::string>{}) << where;
+  }
+}
+
 TEST_F(WindowsFit, TheItemWindowIsAsTallAsItsText) {
   Game().NewGame();
   Advance(3.1);

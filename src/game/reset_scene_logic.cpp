@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/locator.h"
 #include "spells/spell_logic.h"
+#include "ui/scrolling_combat_text.h"
 #include "ui/ui_handler.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void ResetSceneLogic::RetryGame() {
     game->ResetPlayerAndCameraLocation();
   }
   if (spells::SpellLogic* spellLogic = Locator::GetSpellLogic()) spellLogic->ClearEffects();
+  if (game != nullptr) ui::ScrollingCombatText::ClearAll(game->scene());
   if (ui::UIHandler* handler = Locator::GetUIHandler()) handler->ResetUI();
 }
 

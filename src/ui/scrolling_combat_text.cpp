@@ -56,6 +56,12 @@ ScrollingCombatText* ScrollingCombatText::CreateAt(const platform::GameObject& c
   return text;
 }
 
+void ScrollingCombatText::ClearAll(platform::Scene& scene) {
+  for (platform::GameObject* object : scene.Objects()) {
+    if (object->GetComponent<ScrollingCombatText>() != nullptr) scene.Destroy(*object);
+  }
+}
+
 void ScrollingCombatText::PlaceBeside(const platform::GameObject& character) {
   onHero_ = character.tag() == "Player";
   const float side = onHero_ ? -1.0f : 1.0f;

@@ -53,6 +53,8 @@ class ScrollingCombatText : public platform::Component {
   // A copy of the HUD's template at the character's position; null (logged) when there
   // is no HUD or template, or the template carries no floating text.
   static ScrollingCombatText* CreateAt(const platform::GameObject& character);
+  // Removes every floating text of the scene: they belong to a fight the hero has left.
+  static void ClearAll(platform::Scene& scene);
 
   // Template fields: the six colours as hexadecimal text ("RRGGBB" or "RRGGBBAA"),
   // "fontSize", "fontSizeCrit" and "showZeroHeal".

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/fight_scene.h"
@@ -22,6 +23,7 @@
 #include "spells/spell_generator.h"
 #include "spells/spell_logic.h"
 #include "spells/ui_spell_database.h"
+#include "ui/scrolling_combat_text.h"
 #include "ui/spell_tooltip_manager.h"
 #include "ui/ui_handler.h"
 #include "ui/ui_spell_slot.h"
@@ -221,30 +223,35 @@ TEST_F(ActionBarTest, OnlyASlotHoldingThePotionShowsABadgeAfterMovesAndClears) {
   }
 }
 
-// Effects of a fight's casts, shown or still waiting for their delay, end when the hero
-// leaves the fight, instead of hanging in the air over the town and the next fight.
-TEST_F(ActionBarTest, LeavingTheFightEndsItsSpellEffects) {
-  const auto effects = [this] {
-    int shown = 0;
+// Effects of a fight's casts, shown or still waiting for their delay, and its floating
+// numbers end when the hero leaves the fight, instead of hanging in the air over the
+// town and the next fight.
+TEST_F(ActionBarTest, LeavingTheFightEndsItsSpellEffectsAndFloatingNumbers) {
+  const auto left = [this] {
+    int effects = 0;
+    int numbers = 0;
     for (const platform::GameObject* object : runtime.scene().Objects()) {
-      if (!object->destroyPending() && object->look.is_object() &&
-          object->look.value("shape", "") == "spell_effect") {
-        ++shown;
+      if (object->destroyPending()) continue;
+      if (object->look.is_object() && object->look.value("shape", "") == "spell_effect") {
+        ++effects;
       }
+      if (object->GetComponent<ui::ScrollingCombatText>() != nullptr) ++numbers;
     }
-    return shown;
+    return std::pair{effects, numbers};
   };
   Game().NewGame();
   Advance(3.1);
   Logic().SpellEffect("Shield Wall", game::Locator::GetPlayer());
   Logic().SpellEffect("Fireball", game::Locator::GetPlayer());
+  Hero().TakeDamage(5, false, 2, 0, game::Locator::GetPlayer());
   Advance(0.2);
-  ASSERT_GT(effects(), 0);
+  ASSERT_GT(left().first, 0);
+  ASSERT_GT(left().second, 0);
   game::ResetSceneLogic().RetryGame();
   Advance(0.1);
-  EXPECT_EQ(effects(), 0);
+  EXPECT_EQ(left(), std::pair(0, 0));
   Advance(3);
-  EXPECT_EQ(effects(), 0) << "the fireball's later parts never come";
+  EXPECT_EQ(left().first, 0) << "the fireball's later parts never come";
 }
 
 TEST_F(ActionBarTest, RankUpButtonsAreEnabledByGold) {

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/tooltip_manager.h"
+#include "items/ui_equip_slot.h"
 #include "items/ui_item_info.h"
 #include "items/ui_item_slot.h"
 #include "platform/hex_color.h"
@@ -122,7 +123,7 @@ platform::Window& BuildEquipmentWindow(Scene& scene) {
   platform::Window& window = AddWindow(scene, "CharacterWindow", area, "Equipment", kWindowLayer);
   for (const EquipPlace& place : kEquipPlaces) {
     GameObject& object = scene.CreateObject(place.name, "Untagged", &window.gameObject());
-    auto& slot = object.AddComponent<platform::EquipSlot>();
+    auto& slot = object.AddComponent<items::UIEquipSlot>();
     slot.equipType = static_cast<int>(place.type);
     slot.layer = kWindowLayer + 2;
     slot.rect = {area.x + 24 + place.x * (area.w - 48 - kSlotSize),

@@ -65,9 +65,11 @@ void UIItemSlot::OnThrowAwayDenied() {
 }
 
 bool UIItemSlot::PrepareTooltipPanel(platform::TooltipPanel& panel) {
-  // The player may turn hover tooltips off in the settings.
+  return PrepareHoverTooltip(panel, RecordAs<UIItemInfo>());
+}
+
+bool UIItemSlot::PrepareHoverTooltip(platform::TooltipPanel& panel, const ItemRef& item) {
   if (!platform::DisplayOptions::Current().hoverTooltips) return false;
-  const ItemRef item = RecordAs<UIItemInfo>();
   PrepareTooltip(panel, item.get());
   return item != nullptr;
 }

@@ -24,6 +24,9 @@ class UIItemSlot : public platform::ItemSlot {
 
   // Fills the hover tooltip for the record; nothing for null.
   static void PrepareTooltip(platform::TooltipPanel& panel, const UIItemInfo* itemInfo);
+  // The hover tooltip of a slot holding `item`: false (nothing to show) for none, and
+  // while the player has hover tooltips turned off in the settings.
+  static bool PrepareHoverTooltip(platform::TooltipPanel& panel, const ItemRef& item);
   // One comparison line: the value and label coloured by gain or loss, the difference
   // to the worn record in a neutral bracket; a stat the record lacks shows as a loss.
   static void AddStat(platform::TooltipPanel& panel, int stat, const std::string& statDesc,

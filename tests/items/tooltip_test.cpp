@@ -199,6 +199,17 @@ TEST_F(TooltipTest, HoverTooltipsFollowTheSettingsForLettersAndForShowingAtAll) 
   platform::DisplayOptions::Current() = {};
   slot.PointerEntered();
   EXPECT_EQ(title(), "<color=#0070ddff>GreatHelm</color>");
+
+  // A worn item describes itself on hover as a bag item does, by the same setting.
+  platform::EquipSlot& head = EquipSlot(UIEquipmentType::Head);
+  panel.Clear();
+  head.PointerEntered();
+  EXPECT_EQ(title(), "<color=#9d9d9dff>IronHelm</color>");
+  panel.Clear();
+  platform::DisplayOptions::Current().hoverTooltips = false;
+  head.PointerEntered();
+  EXPECT_TRUE(panel.Rows().empty());
+  platform::DisplayOptions::Current() = {};
 }
 
 TEST_F(TooltipTest, TypedAndColumnLinesWriteThePlainLineAndDescReturnsItsText) {

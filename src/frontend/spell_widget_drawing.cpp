@@ -31,7 +31,8 @@ constexpr SDL_Color kCastBack{18, 18, 26, 225};
 constexpr SDL_Color kCastFill{232, 170, 48, 255};
 constexpr SDL_Color kRowFace{42, 44, 58, 235};
 constexpr SDL_Color kRowEdge{88, 82, 70, 255};
-constexpr SDL_Color kTooltipFace{14, 14, 20, 240};
+// Solid, so that the text under a tooltip never shows through its own.
+constexpr SDL_Color kTooltipFace{14, 14, 20, 255};
 constexpr SDL_Color kTooltipEdge{176, 150, 96, 255};
 constexpr SDL_Color kOutline{10, 10, 14, 230};
 constexpr platform::Color kWhiteText{1, 1, 1, 1};

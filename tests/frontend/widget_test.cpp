@@ -6,6 +6,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/tooltip_panel.h"
 #include "platform/widgets/ui_layer.h"
 #include "platform/widgets/window.h"
 
@@ -193,6 +194,18 @@ TEST_F(WidgetTest, HigherLayersAreDrawnOnTopWhateverTheCreationOrder) {
   AddWidget<platform::Image>({100, 100, 50, 50}).color = {0, 1, 0, 1};
   Draw();
   EXPECT_TRUE(Near(Pixel(120, 120), kRed));
+}
+
+// A tooltip is solid: what lies under it, bright or dark, does not show through its text.
+TEST_F(WidgetTest, ATooltipHidesWhatLiesUnderIt) {
+  AddWidget<platform::Image>({100, 100, 100, 100}).color = {1, 1, 1, 1};
+  AddWidget<platform::Image>({200, 100, 100, 100}).color = {0, 0, 0, 1};
+  platform::TooltipPanel& panel = platform::TooltipPanel::Of(runtime.scene());
+  panel.rect = {80, 80, 240, 140};
+  panel.layer = 5;
+  panel.gameObject().SetActive(true);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(150, 150), Pixel(250, 150), 0));
 }
 
 }  // namespace

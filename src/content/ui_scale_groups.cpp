@@ -14,11 +14,10 @@ struct Group {
   const char* shared;
 };
 
-// The start menu scales as a whole with its name and top-ten panels, the greeting over
-// it on its own.
+// The start menu scales as a whole with its name and top-ten panels and the greeting
+// under its buttons, so that the greeting covers none of them at any size.
 constexpr Group kGroups[] = {
     {"StartMenu", ""},
-    {"GreetingDialog", ""},
     {"RetryDialog", ""},
     {"NoLivesLeftDialog", ""},
     {"GameMenuWindow", ""},

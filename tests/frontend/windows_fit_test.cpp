@@ -121,7 +121,7 @@ TEST_F(WindowsFit, TheGreetingTheMenuTheSettingsAndTheSheetKeepTheirTextInside) 
 }
 
 // The start menu stays readable while the elder speaks: the greeting covers none of its
-// buttons, labels and panels, at the sizes where the screen leaves room for all of them.
+// buttons, labels and panels, at any interface size.
 TEST_F(WindowsFit, TheGreetingCoversNothingOfTheStartMenu) {
   Advance(2);
   GameObject* dialog = runtime.scene().FindByName("GreetingDialog");
@@ -134,7 +134,7 @@ TEST_F(WindowsFit, TheGreetingCoversNothingOfTheStartMenu) {
     }
     return false;
   };
-  for (const float scale : {0.75f, 1.0f}) {
+  for (const float scale : {0.75f, 1.0f, 1.5f}) {
     platform::DisplayOptions::Current().uiScale = scale;
     runtime.Frame(1.0 / 60);
     const platform::UiScaling scaling(runtime.scene());

@@ -10,6 +10,38 @@ Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// An opaque gradient as bands of rows of one colour, each filled without blending: every
+// pixel row takes the colour at its centre, as the gradient's triangles shade it, and a
+// sky costs as little as a copy of its picture, with no picture to keep.
+void FillOpaqueGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color top,
+                        SDL_Color bottom) {
+  if (rect.h <= 0 || rect.w <= 0) return;
+  const int first = static_cast<int>(std::ceil(rect.y - 0.5f));
+  const int end = static_cast<int>(std::ceil(rect.y + rect.h - 0.5f));
+  const auto at = [&](int row) {
+    const float t = (static_cast<float>(row) + 0.5f - rect.y) / rect.h;
+    auto mix = [t](Uint8 a, Uint8 b) {
+      return static_cast<Uint8>(std::lround(a + (static_cast<float>(b) - a) * t));
+    };
+    return SDL_Color{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
+  };
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (int row = first; row < end;) {
+    const SDL_Color color = at(row);
+    int next = row + 1;
+    while (next < end) {
+      const SDL_Color c = at(next);
+      if (c.r != color.r || c.g != color.g || c.b != color.b) break;
+      ++next;
+    }
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+    const SDL_FRect band{rect.x, static_cast<float>(row), rect.w, static_cast<float>(next - row)};
+    SDL_RenderFillRectF(renderer, &band);
+    row = next;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(const platform::Color& color) {
@@ -53,6 +85,10 @@ void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color,
 
 void FillVerticalGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color top,
                           SDL_Color bottom) {
+  if (top.a == 255 && bottom.a == 255) {
+    FillOpaqueGradient(renderer, rect, top, bottom);
+    return;
+  }
   const float left = rect.x;
   const float right = rect.x + rect.w;
   const float upper = rect.y;

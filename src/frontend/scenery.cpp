@@ -176,11 +176,8 @@ void DrawSkyOf(SDL_Renderer* r, SkyMood mood) {
   const Sky sky = mood == SkyMood::kBoss   ? kBossSkyColours
                   : mood == SkyMood::kRoad ? kRoadSkyColours
                                            : kTownSkyColours;
-  const SDL_FRect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-  const std::string key = "scenery sky " + std::to_string(static_cast<int>(mood));
-  DrawCachedPicture(r, key, canvas, [sky, canvas](SDL_Renderer* target) {
-    FillVerticalGradient(target, canvas, sky.top, sky.bottom);
-  });
+  // Bands of rows filled without blending: as cheap as copying a picture of the sky.
+  FillVerticalGradient(r, {0, 0, kCanvasWidth, kCanvasHeight}, sky.top, sky.bottom);
 }
 
 // A parallax layer repeated across the canvas, `scrolled` pixels along.

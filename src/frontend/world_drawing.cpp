@@ -42,11 +42,8 @@ SDL_FRect CanvasRect(const Projection& projection, platform::Vec3 centre, const 
 void DrawSky(SDL_Renderer* renderer) {
   const SDL_Point size = CanvasSizeOf(renderer);
   const SDL_FRect canvas{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-  DrawCached(
-      renderer, "sky " + SizeKey(canvas), canvas,
-      [canvas](SDL_Renderer* target, SDL_FPoint origin) {
-        FillVerticalGradient(target, {origin.x, origin.y, canvas.w, canvas.h}, kSkyTop, kSkyBottom);
-      });
+  // Bands of rows filled without blending: as cheap as copying a picture of the sky.
+  FillVerticalGradient(renderer, canvas, kSkyTop, kSkyBottom);
 }
 
 void DrawWorld(SDL_Renderer* renderer, const platform::Scene& scene, OnceLog& problems) {

@@ -115,7 +115,6 @@ TEST_F(DrawCacheTest, TheCachedFrameLooksLikeAFreshDrawThroughLookAndSizeChanges
   EXPECT_LT(first.changedShare, 0.005);
   const std::int64_t made = cache.made();
   ASSERT_GT(made, 0);
-  ASSERT_TRUE(cache.Holds("sky 1280x720"));
 
   // A new worn weapon changes the hero's picture; no cached picture depends on it.
   game::Locator::GetPlayerCharacterData()->Equip("WarAxe", items::UIEquipmentType::Weapon_MainHand);
@@ -124,16 +123,16 @@ TEST_F(DrawCacheTest, TheCachedFrameLooksLikeAFreshDrawThroughLookAndSizeChanges
   EXPECT_LT(worn.changedShare, 0.005);
   EXPECT_EQ(cache.made(), made);
 
-  // A smaller canvas renews the sky, which fills it, and nothing else.
+  // A smaller canvas renews nothing: the sky that fills it is drawn in bands, and no
+  // other picture of this frame depends on the canvas's size.
   SDL_RenderSetLogicalSize(cachedCanvas.renderer(), 960, 540);
   SDL_RenderSetLogicalSize(direct.renderer(), 960, 540);
   const Difference resized = DrawBoth();
   EXPECT_LT(resized.mean, 0.5);
   EXPECT_LT(resized.changedShare, 0.005);
-  EXPECT_EQ(cache.made(), made + 1);
-  EXPECT_TRUE(cache.Holds("sky 960x540"));
+  EXPECT_EQ(cache.made(), made);
   for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
-  EXPECT_FALSE(cache.Holds("sky 1280x720")) << "an entry no frame asks for is released";
+  EXPECT_EQ(cache.size(), 0u) << "entries no frame asks for are released";
 }
 
 // A boss's aura and the lights of its cracks are added onto the frame as SDL adds its glow
@@ -266,7 +265,7 @@ TEST_F(DrawCacheTest, AnOutlinedBlockInOnePictureLooksLikeItsRingsAndGlyphsCopie
 }
 
 // While the camera stands still the whole scenery is one cached picture; each change of
-// what it shows renews that picture, and the sky as well only when the sky changes.
+// what it shows renews that picture and no piece it is painted from.
 TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
   ASSERT_TRUE(HasScenery(runtime.scene()));
   const auto expectSame = [](const Difference& d, const char* step) {
@@ -274,7 +273,7 @@ TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
     EXPECT_LT(d.changedShare, 0.005) << step;
   };
   expectSame(DrawBoth(DrawScenery), "a fight");
-  ASSERT_TRUE(cache.Holds("scenery sky 1") && cache.Holds("scenery hills"));
+  ASSERT_TRUE(cache.Holds("scenery hills") && cache.Holds("scenery trees"));
   const std::int64_t made = cache.made();
   const std::size_t held = cache.size();
 
@@ -290,7 +289,7 @@ TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
                                                         items::UIEquipmentType::Weapon_MainHand);
        },
        0},
-      {"a boss fight: its sky and the view", [this] { Game().level = 10; }, 2},
+      {"a boss fight: its view", [this] { Game().level = 10; }, 1},
   };
   std::int64_t expected = made;
   for (const Step& step : steps) {
@@ -299,13 +298,12 @@ TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
     expected += step.renewed;
     EXPECT_EQ(cache.made(), expected) << step.what;
   }
-  EXPECT_TRUE(cache.Holds("scenery sky 2"));
   // A scaled canvas copies the pieces (painted at the canvas's resolution, so it is not
   // compared with shapes drawn at the target's) and makes no picture of the view.
   SDL_RenderSetLogicalSize(cachedCanvas.renderer(), 960, 540);
   DrawBoth(DrawScenery);
   EXPECT_EQ(cache.made(), expected) << "a scaled canvas";
-  EXPECT_EQ(cache.size(), held + 1) << "one view is kept, the road's sky until it expires";
+  EXPECT_EQ(cache.size(), held) << "one view is kept";
   for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.size(), 0u) << "pictures no frame asks for are released";
 }

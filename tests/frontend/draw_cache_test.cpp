@@ -161,9 +161,9 @@ TEST_F(DrawCacheTest, LightsAndSpellEffectsLookAsAFreshDraw) {
   EXPECT_LT(lit.changedShare, 0.005);
 }
 
-// In a window, whose pixels have no alpha, the canvas of characters reads and writes the
-// window's own pixels; a picture drawn into a texture with alpha while that window
-// renders is drawn by SDL's shapes and keeps its transparent pixels.
+// In a window, whose pixels have no alpha, characters are filled into the window's own
+// pixels over the still scenery's picture; a picture drawn into a texture with alpha
+// while that window renders is drawn by SDL's shapes and keeps its transparent pixels.
 TEST_F(DrawCacheTest, InAWindowCharactersDrawAsFreshAndTexturesWithAlphaKeepTheirAlpha) {
   runtime.scene().Instantiate(game::Locator::GetAssetHolder()->bosses[0], {3, -1.23f, 0});
   runtime.Frame(1.0 / 60);
@@ -191,11 +191,12 @@ TEST_F(DrawCacheTest, InAWindowCharactersDrawAsFreshAndTexturesWithAlphaKeepThei
         0);
   };
 
+  // The second frame copies the still scenery's picture.
   for (int frame = 0; frame < 2; ++frame) {
-    DrawFrame(target.get(), runtime.scene(), windowText, PlainSky);
+    DrawFrame(target.get(), runtime.scene(), windowText, DrawScenery);
     windowCache.EndFrame();
   }
-  DrawFrame(direct.renderer(), runtime.scene(), directText, PlainSky);
+  DrawFrame(direct.renderer(), runtime.scene(), directText, DrawScenery);
   read(target.get(), shown.get());
   const Difference inWindow = Compare(direct.surface(), shown.get());
   EXPECT_LT(inWindow.mean, 0.5);

@@ -107,14 +107,16 @@ void BuildTownUi(platform::Scene& scene) {
 void BuildDeveloperUi(platform::Scene& scene) {
   GameObject& overlay = scene.CreateObject("DeveloperOverlay");
   auto& panel = overlay.AddComponent<platform::Window>();
-  panel.rect = {880, 120, 380, 420};
+  // Under the HUD's bag button; as tall as its listing, which holds a full bag and the
+  // worn items at this size.
+  panel.rect = {880, 100, 380, 420};
   panel.layer = kDeveloperLayer;
-  platform::Label& label = AddLabel(scene, &overlay, "Listing", {896, 132, 348, 396}, "", 14,
+  platform::Label& label = AddLabel(scene, &overlay, "Listing", {896, 112, 348, 396}, "", 12,
                                     kParchment, platform::TextAlign::kLeft);
   label.layer = kDeveloperLayer + 1;
   label.alignTop = true;
   label.richText = false;
-  overlay.AddComponent<ui::DebugScript>().debugText = &label.gameObject();
+  overlay.AddComponent<ui::DebugScript>().debugText = &overlay;
   overlay.SetActive(false);
 
   GameObject* logic = scene.FindWithTag("GameLogic");

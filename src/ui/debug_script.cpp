@@ -1,5 +1,6 @@
 #include "ui/debug_script.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/window.h"
 
 namespace ui {
 namespace {
@@ -41,7 +43,15 @@ void DebugScript::Update() {
 
 void DebugScript::debug(const std::string& value) {
   if (!debugText) return;
-  if (auto* label = debugText->GetComponentInChildren<platform::Label>()) label->text = value;
+  auto* label = debugText->GetComponentInChildren<platform::Label>();
+  if (label == nullptr) return;
+  label->text = value;
+  // The panel is as tall as the listing; fitted again only when the number of lines
+  // changes, not in every frame whose figures change.
+  const auto lines = std::count(value.begin(), value.end(), '\n');
+  if (lines == fittedLines_) return;
+  fittedLines_ = lines;
+  if (auto* panel = debugText->GetComponent<platform::Window>()) panel->FitToText(*label);
 }
 
 void DeveloperOverlay::Update() {

@@ -14,6 +14,7 @@
 #include "game/fight_scene.h"
 #include "items/inventory.h"
 #include "items/tooltip_manager.h"
+#include "items/ui_item_database.h"
 #include "items/ui_item_info.h"
 #include "items/ui_item_slot.h"
 #include "platform/display_options.h"
@@ -24,6 +25,7 @@
 #include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget_input.h"
 #include "spells/ui_spell_info.h"
+#include "ui/debug_script.h"
 #include "ui/game_settings.h"
 #include "ui/npc.h"
 
@@ -177,6 +179,28 @@ TEST_F(WindowsFit, ThePictureMessageCoversNoButtonOrSlot) {
     }
     EXPECT_EQ(covered, std::vector<std::string>{}) << where;
   }
+}
+
+// The F3 overlay is as tall as its listing: short for a new game, and on the screen with
+// every line inside it for more records than a full bag and the worn items hold, with
+// room for the frame figures a window adds on top.
+TEST_F(WindowsFit, TheDeveloperOverlayIsAsTallAsItsListing) {
+  Game().NewGame();
+  Advance(3.1);
+  platform::GameObject& overlay =
+      *game::Locator::GetGameLogic()->GetComponent<ui::DeveloperOverlay>()->overlay;
+  const platform::Window& panel = *overlay.GetComponent<platform::Window>();
+  overlay.SetActive(true);
+  ExpectFits("developer-overlay-new-game");
+  const float shortHeight = panel.rect.h;
+  for (int i = 0; i < 36; ++i) {
+    auto item = std::make_shared<items::UIItemInfo>();
+    item->Name = "DragonScale";
+    item->Position = i;
+    items::UIItemDatabase::Instance().items.push_back(item);
+  }
+  ExpectFits("developer-overlay-full");
+  EXPECT_GT(panel.rect.h, shortHeight + 300);
 }
 
 TEST_F(WindowsFit, TheItemWindowIsAsTallAsItsText) {

@@ -49,14 +49,15 @@ struct Shared {
 
 class Session;
 
-// One event loop with its own listening socket, its connections and its log lines.
+// One event loop with its connections and its log lines.
 struct Loop {
   explicit Loop(Shared& shared) : shared(shared), log(shared.logSink) {}
 
   Shared& shared;
   net::io_context context{1};
-  Acceptor acceptor{context.get_executor()};
   Timer sweep{context.get_executor()};
+  // Connections handed to this loop that are still open.
+  std::atomic<int> open{0};
   AccessLog log;
   bool flushPosted = false;
   // Every connection the loop accepted that may still be open.
@@ -92,12 +93,15 @@ void AppendNumber(std::string& out, std::size_t value) {
 // store thread runs on the loop's thread.
 class Session : public std::enable_shared_from_this<Session> {
  public:
+  // The connection was counted in the loop and in the server when it was accepted.
   Session(Socket socket, Loop& loop) : socket_(std::move(socket)), loop_(loop) {
-    ++loop_.shared.connections;
     beast::error_code ignored;
     remote_ = socket_.remote_endpoint(ignored).address().to_string();
   }
-  ~Session() { --loop_.shared.connections; }
+  ~Session() {
+    --loop_.open;
+    --loop_.shared.connections;
+  }
 
   void Read() {
     parser_.emplace();
@@ -127,8 +131,8 @@ class Session : public std::enable_shared_from_this<Session> {
     if (ec) return Close();
     started_ = Now();
     const auto& request = parser_->get();
-    method_ = std::string(request.method_string());
-    target_ = std::string(request.target());
+    method_.assign(request.method_string().data(), request.method_string().size());
+    target_.assign(request.target().data(), request.target().size());
     version_ = request.version();
     keepAlive_ = request.keep_alive();
     if (request.method() != http::verb::get && request.method() != http::verb::head)
@@ -168,7 +172,7 @@ class Session : public std::enable_shared_from_this<Session> {
         http::obsolete_reason(static_cast<http::status>(answer.status));
     head_text_.append(reason.data(), reason.size());
     head_text_ += "\r\nContent-Type: ";
-    head_text_ += answer.contentType;
+    head_text_.append(answer.contentType);
     if (answer.etag.empty()) {
       head_text_ += "\r\nCache-Control: no-store";
     } else {
@@ -180,14 +184,16 @@ class Session : public std::enable_shared_from_this<Session> {
     if (version_ == 10 && keepAlive) head_text_ += "\r\nConnection: keep-alive";
     if (version_ != 10 && !keepAlive) head_text_ += "\r\nConnection: close";
     if (Bodyless(answer.status)) {
-      body_.clear();
+      body_ = {};
     } else {
       head_text_ += "\r\nContent-Length: ";
-      AppendNumber(head_text_, body_.size());
+      AppendNumber(head_text_, body_.view().size());
     }
     head_text_ += "\r\n\r\n";
-    if (head_) body_.clear();
-    const std::array<net::const_buffer, 2> buffers = {net::buffer(head_text_), net::buffer(body_)};
+    if (head_) body_ = {};
+    const std::string_view body = body_.view();
+    const std::array<net::const_buffer, 2> buffers = {net::buffer(head_text_),
+                                                      net::buffer(body.data(), body.size())};
     net::async_write(socket_, buffers,
                      beast::bind_front_handler(&Session::OnWrite, shared_from_this(), keepAlive));
   }
@@ -198,7 +204,7 @@ class Session : public std::enable_shared_from_this<Session> {
     started_ = 0;
     method_.clear();
     target_.clear();
-    body_.clear();
+    body_ = {};
     if (ec || !keepAlive) return Close();
     Read();
   }
@@ -208,7 +214,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_{8192};
   std::optional<http::request_parser<http::empty_body>> parser_;
   std::string head_text_;
-  std::string body_;
+  Body body_;
   std::string remote_;
   std::string method_;
   std::string target_;
@@ -234,21 +240,54 @@ void RunLoop(net::io_context& context) {
   }
 }
 
-void Accept(Loop& loop) {
-  loop.acceptor.async_accept([&loop](beast::error_code ec, Socket socket) {
-    if (ec) {
-      if (ec == net::error::operation_aborted || !loop.acceptor.is_open()) return;
-    } else if (loop.shared.connections.load() >= loop.shared.settings.maxConnections) {
-      beast::error_code ignored;
-      socket.close(ignored);
-    } else {
-      socket.set_option(tcp::no_delay(true), ec);
-      auto session = std::make_shared<Session>(std::move(socket), loop);
-      loop.sessions.push_back(session);
-      session->Read();
+// The one listening socket, on the first loop's thread. Each connection goes to the
+// loop with the fewest open connections (the next in turn on a tie) and stays there.
+// Sockets of their own per loop would leave the spreading to the kernel, which picks
+// by a hash of the client's address: uneven shares, and the fullest loop sets the
+// slowest answers.
+struct Listener {
+  explicit Listener(Loop& first) : acceptor(first.context.get_executor()) {}
+
+  Loop& Quietest() {
+    Loop* best = nullptr;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+      Loop& loop = *loops[(turn + i) % loops.size()];
+      if (!best || loop.open.load() < best->open.load()) best = &loop;
     }
-    Accept(loop);
-  });
+    turn = (turn + 1) % loops.size();
+    return *best;
+  }
+
+  Acceptor acceptor;
+  std::vector<Loop*> loops;
+  std::size_t turn = 0;
+};
+
+void Start(Loop& loop, Socket socket) {
+  auto session = std::make_shared<Session>(std::move(socket), loop);
+  loop.sessions.push_back(session);
+  session->Read();
+}
+
+void Accept(Listener& listener) {
+  Loop& loop = listener.Quietest();
+  listener.acceptor.async_accept(
+      loop.context.get_executor(), [&listener, &loop](beast::error_code ec, Socket socket) {
+        if (ec) {
+          if (ec == net::error::operation_aborted || !listener.acceptor.is_open()) return;
+        } else if (loop.shared.connections.load() >= loop.shared.settings.maxConnections) {
+          beast::error_code ignored;
+          socket.close(ignored);
+        } else {
+          socket.set_option(tcp::no_delay(true), ec);
+          ++loop.open;
+          ++loop.shared.connections;
+          net::post(loop.context, [&loop, socket = std::move(socket)]() mutable {
+            Start(loop, std::move(socket));
+          });
+        }
+        Accept(listener);
+      });
 }
 
 // Closes the connections past their deadline and forgets the ended ones; again every
@@ -273,12 +312,13 @@ void Sweep(Loop& loop) {
 struct HttpServer::Impl {
   Shared shared;
   std::vector<std::unique_ptr<Loop>> loops;
+  std::unique_ptr<Listener> listener;
   int port = 0;
 };
 
 HttpServer::HttpServer(HttpSettings settings, std::shared_ptr<const Router> router,
                        std::shared_ptr<AccessLogSink> log)
-    : impl_(new Impl{{std::move(settings), std::move(router), std::move(log)}, {}, 0}) {}
+    : impl_(new Impl{{std::move(settings), std::move(router), std::move(log)}, {}, {}, 0}) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -289,30 +329,22 @@ bool HttpServer::Listen(std::string& error) {
     error = "bad listening address " + impl_->shared.settings.host;
     return false;
   }
-  int port = impl_->shared.settings.port;
-  for (int i = 0; i < std::max(1, impl_->shared.settings.threads); ++i) {
-    auto loop = std::make_unique<Loop>(impl_->shared);
-    Acceptor& acceptor = loop->acceptor;
-    const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
-    acceptor.open(endpoint.protocol(), ec);
-    if (!ec) acceptor.set_option(net::socket_base::reuse_address(true), ec);
-    if (!ec) {
-      const int on = 1;
-      if (setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0)
-        ec = beast::error_code(errno, boost::system::system_category());
-    }
-    if (!ec) acceptor.bind(endpoint, ec);
-    if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
-    if (ec) {
-      error = "cannot listen on " + impl_->shared.settings.host + ":" + std::to_string(port) +
-              ": " + ec.message();
-      return false;
-    }
-    // The first socket picks the port when asked for any; the others share it.
-    port = acceptor.local_endpoint().port();
-    impl_->loops.push_back(std::move(loop));
+  for (int i = 0; i < std::max(1, impl_->shared.settings.threads); ++i)
+    impl_->loops.push_back(std::make_unique<Loop>(impl_->shared));
+  impl_->listener = std::make_unique<Listener>(*impl_->loops.front());
+  for (auto& loop : impl_->loops) impl_->listener->loops.push_back(loop.get());
+  Acceptor& acceptor = impl_->listener->acceptor;
+  const tcp::endpoint endpoint(address, static_cast<unsigned short>(impl_->shared.settings.port));
+  acceptor.open(endpoint.protocol(), ec);
+  if (!ec) acceptor.set_option(net::socket_base::reuse_address(true), ec);
+  if (!ec) acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = "cannot listen on " + impl_->shared.settings.host + ":" +
+            std::to_string(impl_->shared.settings.port) + ": " + ec.message();
+    return false;
   }
-  impl_->port = port;
+  impl_->port = acceptor.local_endpoint().port();
   return true;
 }
 
@@ -321,21 +353,16 @@ int HttpServer::port() const {
 }
 
 void HttpServer::Run() {
-  for (auto& loop : impl_->loops) {
-    Accept(*loop);
-    Sweep(*loop);
-  }
+  Accept(*impl_->listener);
+  for (auto& loop : impl_->loops) Sweep(*loop);
   Loop& first = *impl_->loops.front();
   net::signal_set signals(first.context, SIGTERM, SIGINT);
   net::steady_timer grace(first.context);
   signals.async_wait([this, &grace](beast::error_code ec, int) {
     if (ec) return;
     impl_->shared.stopping = true;
-    for (auto& loop : impl_->loops)
-      net::post(loop->context, [&loop = *loop] {
-        beast::error_code ignored;
-        loop.acceptor.close(ignored);
-      });
+    beast::error_code ignored;
+    impl_->listener->acceptor.close(ignored);
     // Requests in flight get the grace period to finish; idle connections end with it.
     grace.expires_after(kGrace);
     grace.async_wait([this](beast::error_code) {

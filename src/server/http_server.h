@@ -24,10 +24,10 @@ struct HttpSettings {
   std::uint32_t maxHeaderBytes = 8192;
 };
 
-// The HTTP/1.1 server: one event loop per thread, each with its own listening socket
-// on the same port (the kernel spreads connections between them). Keep-alive, no
-// Nagle delay, bounded connections, per-request time-outs and a size cap; GET and
-// HEAD only. Answers come from the router; no exception text ever reaches a client.
+// The HTTP/1.1 server: one event loop per thread; one listening socket hands each
+// connection to the loop with the fewest open ones, so the loops carry even shares.
+// Keep-alive, no Nagle delay, bounded connections, per-request time-outs and a size
+// cap; GET and HEAD only. Answers come from the router; no exception text ever reaches a client.
 // Each loop gathers the access-log lines of the requests it answers in one go and
 // writes them together, and the last of them when the server stops.
 class HttpServer {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -216,6 +217,43 @@ TEST(LeaderboardServerHttpTest, AClientSendingAByteAtATimeIsDropped) {
   const auto board = client.Get("/lb/" + server.readCode + "/pipe/0/10");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->status, 200);
+}
+
+TEST(LeaderboardServerHttpTest, ConnectionsOverTheCapAreClosedAndEndedOnesFreeTheirPlace) {
+  TestServer server("sqlite", "", std::nullopt, {"--max-connections", "2"});
+  ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+  const std::string request =
+      "GET /lb/" + server.readCode + "/rank/Nobody HTTP/1.1\r\nHost: a\r\n\r\n";
+  // True when the connection answers a request and stays open.
+  const auto answers = [&request](const RawConnection& connection) {
+    std::string answer;
+    if (!connection.Send(request)) return false;
+    for (int round = 0; round < 20 && !answer.ends_with("not found\n"); ++round)
+      if (!connection.Receive(answer)) return false;
+    return answer.ends_with("not found\n");
+  };
+  auto first = std::make_unique<RawConnection>(server.host, server.port);
+  const RawConnection second(server.host, server.port);
+  ASSERT_TRUE(answers(*first));
+  ASSERT_TRUE(answers(second));
+  {
+    const RawConnection third(server.host, server.port);
+    std::string answer;
+    third.Send(request);
+    EXPECT_TRUE(third.ReceiveUntilClosed(answer));
+    EXPECT_EQ(answer, "");
+  }
+  // Each ended connection gives its place back, however often, on any thread.
+  first.reset();
+  for (int turn = 0; turn < 10; ++turn) {
+    bool answered = false;
+    for (int attempt = 0; attempt < 100 && !answered; ++attempt) {
+      answered = answers(RawConnection(server.host, server.port));
+      if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(answered) << "turn " << turn;
+  }
+  EXPECT_TRUE(answers(second));
 }
 
 class LeaderboardServerTest : public testing::TestWithParam<std::string> {

@@ -99,7 +99,7 @@ Response LeaderboardRoutes::TopTen() {
     std::uint64_t routes = 0;
     std::uint64_t writes = 0;
     double until = 0;
-    std::string body;
+    std::shared_ptr<const std::string> body;
   };
   thread_local Cached cached;
   const double now = SteadySeconds();
@@ -108,7 +108,8 @@ Response LeaderboardRoutes::TopTen() {
     return {200, cached.body};
   const auto entries = store_->Range(0, 10);
   if (!entries) return kUnavailable;
-  cached = {id_, writes, now + topTenSeconds_, BoardLines(*entries)};
+  cached = {id_, writes, now + topTenSeconds_,
+            std::make_shared<const std::string>(BoardLines(*entries))};
   return {200, cached.body};
 }
 

@@ -17,7 +17,8 @@ namespace server {
 //   <read code>/rank/<name>             "rank|score", 404 when the name has no entry
 // A wrong code answers 403 (counted, never echoed); a refused name, score or page
 // 400; a store failure 503. The top ten is kept per server thread for up to
-// `topTenSeconds`, and dropped at once when this instance records an upload.
+// `topTenSeconds` as one buffer that every answer shares, and dropped at once when
+// this instance records an upload.
 class LeaderboardRoutes : public RouteFamily {
  public:
   LeaderboardRoutes(BoardCodes codes, std::shared_ptr<ScoreStore> store, double topTenSeconds,

@@ -11,21 +11,35 @@ namespace server {
 
 inline constexpr std::size_t kMaxTargetBytes = 1024;
 
-// What a handler answers: a status and a body, plain text unless it says otherwise;
-// an entity tag lets a client ask again with If-None-Match and get 304.
-struct Response {
-  static constexpr const char* kPlainText = "text/plain; charset=utf-8";
+// An answer's body: bytes of its own, or bytes shared with a cache, which hands one
+// immutable buffer to every answer that carries it instead of a copy each.
+class Body {
+ public:
+  Body() = default;
+  Body(std::string bytes) : owned_(std::move(bytes)) {}
+  Body(const char* bytes) : owned_(bytes) {}
+  Body(std::shared_ptr<const std::string> bytes) : shared_(std::move(bytes)) {}
 
-  Response(int status = 200, std::string body = {}, std::string contentType = kPlainText,
+  std::string_view view() const { return shared_ ? std::string_view(*shared_) : owned_; }
+
+ private:
+  std::string owned_;
+  std::shared_ptr<const std::string> shared_;
+};
+
+// What a handler answers: a status and a body, plain text unless it says otherwise;
+// an entity tag lets a client ask again with If-None-Match and get 304. The content
+// type is a constant text (it is not copied).
+struct Response {
+  static constexpr std::string_view kPlainText = "text/plain; charset=utf-8";
+
+  Response(int status = 200, Body body = {}, std::string_view contentType = kPlainText,
            std::string etag = {})
-      : status(status),
-        body(std::move(body)),
-        contentType(std::move(contentType)),
-        etag(std::move(etag)) {}
+      : status(status), body(std::move(body)), contentType(contentType), etag(std::move(etag)) {}
 
   int status;
-  std::string body;
-  std::string contentType;
+  Body body;
+  std::string_view contentType;
   std::string etag;
 };
 

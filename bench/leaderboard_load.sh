@@ -1,21 +1,55 @@
 #!/usr/bin/env bash
 # Load figures for wavebound-server on loopback, side by side with nginx in one run:
 #   1. the top-ten read from wavebound-server (SQLite) and the same bytes as a static
-#      file from nginx, with as many nginx workers as server threads (THREADS, default
-#      4), each with wrk -t4 -c64;
+#      file from nginx, with as many nginx workers as server threads, ROUNDS times
+#      (default 3) in turn, every round's figures shown;
 #   2. uploads of distinct names on SQLite and on Redis (a Redis of the script's own on
 #      a unix socket);
 #   3. the server's resident memory at the start of its runs, the most it reached
-#      during them (sampled every half second) and at their end.
-# Everything it starts (servers, nginx, Redis) is stopped at exit; only 127.0.0.1 is
-# loaded, for DURATION seconds a run (default 10). Everything it starts runs on the
-# cores the script is given, e.g.
+#      during them (sampled every half second) and at their end;
+#   4. with BALANCER=1, uploads and the top-ten read through nginx as a reverse proxy
+#      with kept-alive connections to two server instances on the one Redis, and
+#      whether both instances then answer the same top ten.
+# The cores the script is given are split: wrk gets the first WRK_CORES (default 2,
+# one wrk thread each), the servers and nginx the rest, with one thread or worker per
+# core (THREADS sets it); Redis gets the last of those to itself, as a store on a
+# machine of its own, and the servers on it the others. With wrk on the same cores the
+# load generator and the server steal time from each other and the slowest answers
+# measure the scheduler, not the server. With three cores or fewer everything shares
+# them all. Everything it starts is stopped at exit; only 127.0.0.1
+# is loaded, for DURATION seconds a run (default 10), wrk with 64 connections, e.g.
 #   flock /work/bench.lock taskset -c 10-14 bench/leaderboard_load.sh [SERVER] [DURATION]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 server=${1:-$root/build/release/src/wavebound-server}
 duration=${2:-10}
-threads=${THREADS:-4}
+rounds=${ROUNDS:-3}
+read -ra cores < <(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)))')
+join() {
+  local IFS=,
+  echo "$*"
+}
+wrk_cores=${WRK_CORES:-2}
+if [ "${#cores[@]}" -gt 3 ] && [ "$wrk_cores" -lt "${#cores[@]}" ]; then
+  load_cores=("${cores[@]:0:$wrk_cores}")
+  serve_cores=("${cores[@]:$wrk_cores}")
+else
+  load_cores=("${cores[@]}")
+  serve_cores=("${cores[@]}")
+fi
+# Redis stands for a store on a machine of its own: the last serving core is its alone
+# when there are two or more, and the servers on Redis get the others.
+if [ "${#serve_cores[@]}" -gt 1 ]; then
+  redis_cores=("${serve_cores[-1]}")
+  board_cores=("${serve_cores[@]:0:${#serve_cores[@]}-1}")
+else
+  redis_cores=("${serve_cores[@]}")
+  board_cores=("${serve_cores[@]}")
+fi
+threads=${THREADS:-${#serve_cores[@]}}
+redis_threads=${THREADS:-${#board_cores[@]}}
+serve_cpus=$(join "${serve_cores[@]}")
+board_cpus=$(join "${board_cores[@]}")
 work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
@@ -43,11 +77,11 @@ memory_line() {
   echo "${3} KiB at start, $(sort -n "$2" | tail -1) KiB at most, $(rss_kib "$1") KiB at end"
 }
 
-# $1 store, $2 folder; sets started_pid and base
+# $1 store, $2 folder, $3 cores, $4 threads; sets started_pid and base
 start_server() {
-  local store=$1 dir=$2
-  shift 2
-  "$server" --port 0 --threads "$threads" --store "$store" --data-dir "$dir/data" \
+  local store=$1 dir=$2 cpus=$3 count=$4
+  shift 4
+  taskset -c "$cpus" "$server" --port 0 --threads "$count" --store "$store" --data-dir "$dir/data" \
     --client-settings "$dir/client.json" --access-log "$dir/access.log" "$@" 2>"$dir/err" &
   started_pid=$!
   pids+=("$started_pid")
@@ -58,7 +92,7 @@ start_server() {
 
 # wrk's requests a second and 99th percentile latency of one run
 load() {
-  wrk -t4 -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1
+  taskset -c "$(join "${load_cores[@]}")" wrk -t"${#load_cores[@]}" -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1
   local rate p99
   rate=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.out")
   p99=$(awk '$1 == "99%" {print $2}' "$work/wrk.out")
@@ -78,7 +112,7 @@ end
 LUA
 
 mkdir -p "$work/sqlite" "$work/redis" "$work/redis-server" "$work/www"
-start_server sqlite "$work/sqlite"
+start_server sqlite "$work/sqlite" "$serve_cpus" "$threads"
 sqlite_pid=$started_pid
 sqlite_base=$base
 read_code=$(field read_code "$work/sqlite/client.json")
@@ -87,49 +121,63 @@ for i in $(seq 10); do curl -s -o /dev/null "${sqlite_base}${write_code}/add/Pla
 top_ten=${sqlite_base}${read_code}/pipe/0/10
 curl -s "$top_ten" >"$work/www/top10.txt"
 
-nginx_port=$(free_port)
 user_line=""
 [ "$(id -u)" -eq 0 ] && user_line="user root;"
-cat >"$work/nginx.conf" <<CONF
+# An nginx of the script's own: $1 its name, $2 its workers, the inside of its http
+# block on stdin.
+nginx_conf() {
+  cat <<CONF
 $user_line
-worker_processes $threads;
+worker_processes $2;
 daemon off;
-pid $work/nginx.pid;
-error_log $work/nginx-error.log;
+pid $work/$1.pid;
+error_log $work/$1-error.log;
 events { worker_connections 4096; }
 http {
   access_log off;
   keepalive_requests 100000000;
+$(cat)
+}
+CONF
+}
+
+nginx_port=$(free_port)
+nginx_conf nginx "$threads" >"$work/nginx.conf" <<CONF
   types { text/plain txt; }
   server {
     listen 127.0.0.1:$nginx_port;
     location / { root $work/www; }
   }
-}
 CONF
-nginx -c "$work/nginx.conf" -p "$work" &
+taskset -c "$serve_cpus" nginx -c "$work/nginx.conf" -p "$work" &
 pids+=($!)
 sleep 0.5
 
 echo "answer: $(wc -c <"$work/www/top10.txt") bytes, ten rows"
+echo "wrk on cores $(join "${load_cores[@]}") (${#load_cores[@]} threads)," \
+  "wavebound-server and nginx on cores $serve_cpus ($threads threads each)"
 rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)
-read -r nginx_rate nginx_p99 < <(load "http://127.0.0.1:$nginx_port/top10.txt")
-read -r read_rate read_p99 < <(load "$top_ten")
-echo "top-ten read   wavebound-server ${read_rate}/s p99 ${read_p99}   nginx ${nginx_rate}/s p99 ${nginx_p99}"
-awk -v a="$read_rate" -v b="$nginx_rate" 'BEGIN { printf "               ratio %.2f x nginx\n", a / b }'
+for round in $(seq "$rounds"); do
+  read -r nginx_rate nginx_p99 < <(load "http://127.0.0.1:$nginx_port/top10.txt")
+  read -r read_rate read_p99 < <(load "$top_ten")
+  echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99}   nginx ${nginx_rate}/s p99 ${nginx_p99}" \
+    "  ratio $(awk -v a="$read_rate" -v b="$nginx_rate" 'BEGIN { printf "%.2f", a / b }') x"
+done
 
 sed -i "1i path_prefix = \"/lb/$write_code/add/\"" "$work/uploads.lua"
 read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$sqlite_base")
 echo "uploads sqlite ${up_rate}/s p99 ${up_p99}"
 echo "memory sqlite  $(memory_line "$sqlite_pid" "$work/sqlite.rss" "$rss_start")"
 
-redis-server --port 0 --unixsocket "$work/redis-server/redis.sock" --save "" --appendonly no \
+taskset -c "$(join "${redis_cores[@]}")" redis-server --port 0 --unixsocket "$work/redis-server/redis.sock" --save "" --appendonly no \
   --dir "$work/redis-server" >/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -S "$work/redis-server/redis.sock" ] && break; sleep 0.05; done
-start_server redis "$work/redis" --redis-socket "$work/redis-server/redis.sock"
+echo "Redis on core $(join "${redis_cores[@]}"), wavebound-server on it on cores $board_cpus" \
+  "($redis_threads threads)"
+start_server redis "$work/redis" "$board_cpus" "$redis_threads" --redis-socket "$work/redis-server/redis.sock"
 redis_pid=$started_pid
 redis_write=$(field write_code "$work/redis/client.json")
 sed -i "1s|.*|path_prefix = \"/lb/$redis_write/add/\"|" "$work/uploads.lua"
@@ -142,3 +190,52 @@ redis_read=$(field read_code "$work/redis/client.json")
 read -r rr_rate rr_p99 < <(load "${base}${redis_read}/pipe/0/10")
 echo "top-ten read on redis ${rr_rate}/s p99 ${rr_p99}"
 echo "memory redis   $(memory_line "$redis_pid" "$work/redis.rss" "$rss_start")"
+
+[ "${BALANCER:-0}" = 1 ] || exit 0
+# Two instances on the one Redis (a board of their own, the same codes) behind nginx as
+# a reverse proxy that keeps its connections to them open, on the cores of the server
+# on Redis: each instance gets half its threads, the balancer as many workers.
+instance_threads=$(((redis_threads + 1) / 2))
+for n in 1 2; do
+  mkdir -p "$work/lb$n/data"
+  [ "$n" = 2 ] && cp "$work/lb1/data/codes.json" "$work/lb2/data/"
+  start_server redis "$work/lb$n" "$board_cpus" "$instance_threads" \
+    --redis-socket "$work/redis-server/redis.sock" --redis-prefix balanced:
+done
+instance_port() { field base_url "$work/lb$1/client.json" | sed 's|^http://127.0.0.1:\([0-9]*\)/.*|\1|'; }
+balancer_port=$(free_port)
+nginx_conf balancer "$redis_threads" >"$work/balancer.conf" <<CONF
+  upstream boards {
+    server 127.0.0.1:$(instance_port 1);
+    server 127.0.0.1:$(instance_port 2);
+    keepalive 128;
+    keepalive_requests 100000000;
+  }
+  server {
+    listen 127.0.0.1:$balancer_port;
+    location / {
+      proxy_pass http://boards;
+      proxy_http_version 1.1;
+      proxy_set_header Connection "";
+    }
+  }
+CONF
+taskset -c "$board_cpus" nginx -c "$work/balancer.conf" -p "$work" &
+pids+=($!)
+sleep 0.5
+balanced=http://127.0.0.1:$balancer_port/lb/
+lb_read=$(field read_code "$work/lb1/client.json")
+lb_write=$(field write_code "$work/lb1/client.json")
+echo "behind nginx as a balancer: two instances of $instance_threads threads on one Redis," \
+  "$redis_threads balancer workers"
+sed -i "1s|.*|path_prefix = \"/lb/$lb_write/add/\"|" "$work/uploads.lua"
+read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$balanced")
+echo "uploads balanced ${up_rate}/s p99 ${up_p99}"
+read -r lr_rate lr_p99 < <(load "${balanced}${lb_read}/pipe/0/10")
+echo "top-ten read balanced ${lr_rate}/s p99 ${lr_p99}"
+sleep 1.1
+for n in 1 2; do
+  curl -s "$(field base_url "$work/lb$n/client.json")${lb_read}/pipe/0/10" | md5sum >"$work/lb$n.top"
+done
+cmp -s "$work/lb1.top" "$work/lb2.top" && echo "both instances answer the same top ten" ||
+  echo "the instances answer different top tens"

@@ -269,22 +269,38 @@ void Start(Loop& loop, Socket socket) {
   session->Read();
 }
 
+// Counts an accepted connection in and passes it to its loop, or closes it when the
+// server has as many as it may keep.
+void HandOver(Loop& loop, Socket socket) {
+  beast::error_code ec;
+  if (loop.shared.connections.load() >= loop.shared.settings.maxConnections) {
+    socket.close(ec);
+    return;
+  }
+  socket.set_option(tcp::no_delay(true), ec);
+  ++loop.open;
+  ++loop.shared.connections;
+  net::post(loop.context,
+            [&loop, socket = std::move(socket)]() mutable { Start(loop, std::move(socket)); });
+}
+
 void Accept(Listener& listener) {
   Loop& loop = listener.Quietest();
   listener.acceptor.async_accept(
       loop.context.get_executor(), [&listener, &loop](beast::error_code ec, Socket socket) {
         if (ec) {
           if (ec == net::error::operation_aborted || !listener.acceptor.is_open()) return;
-        } else if (loop.shared.connections.load() >= loop.shared.settings.maxConnections) {
-          beast::error_code ignored;
-          socket.close(ignored);
         } else {
-          socket.set_option(tcp::no_delay(true), ec);
-          ++loop.open;
-          ++loop.shared.connections;
-          net::post(loop.context, [&loop, socket = std::move(socket)]() mutable {
-            Start(loop, std::move(socket));
-          });
+          HandOver(loop, std::move(socket));
+          // The rest of a burst is taken at once (the socket does not block), not one
+          // connection per turn of the first loop's work, which would hold the last
+          // ones' first requests back.
+          for (;;) {
+            Loop& next = listener.Quietest();
+            Socket more = listener.acceptor.accept(next.context.get_executor(), ec);
+            if (ec) break;
+            HandOver(next, std::move(more));
+          }
         }
         Accept(listener);
       });
@@ -339,6 +355,7 @@ bool HttpServer::Listen(std::string& error) {
   if (!ec) acceptor.set_option(net::socket_base::reuse_address(true), ec);
   if (!ec) acceptor.bind(endpoint, ec);
   if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
+  if (!ec) acceptor.non_blocking(true, ec);
   if (ec) {
     error = "cannot listen on " + impl_->shared.settings.host + ":" +
             std::to_string(impl_->shared.settings.port) + ": " + ec.message();

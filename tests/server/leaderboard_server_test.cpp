@@ -219,27 +219,41 @@ TEST(LeaderboardServerHttpTest, AClientSendingAByteAtATimeIsDropped) {
   EXPECT_EQ(board->status, 200);
 }
 
+// A keep-alive request for a name with no entry.
+std::string NobodyRequest(const TestServer& server) {
+  return "GET /lb/" + server.readCode + "/rank/Nobody HTTP/1.1\r\nHost: a\r\n\r\n";
+}
+
+// True when the connection answers NobodyRequest and stays open.
+bool AnswersOnce(const TestServer& server, const RawConnection& connection) {
+  std::string answer;
+  if (!connection.Send(NobodyRequest(server))) return false;
+  for (int round = 0; round < 20 && !answer.ends_with("not found\n"); ++round)
+    if (!connection.Receive(answer)) return false;
+  return answer.ends_with("not found\n");
+}
+
+TEST(LeaderboardServerHttpTest, EveryConnectionOfABurstIsAnswered) {
+  TestServer server("sqlite", "", std::nullopt, {"--threads", "3"});
+  ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+  std::vector<std::unique_ptr<RawConnection>> burst;
+  for (int i = 0; i < 64; ++i)
+    burst.push_back(std::make_unique<RawConnection>(server.host, server.port));
+  for (std::size_t i = 0; i < burst.size(); ++i)
+    EXPECT_TRUE(AnswersOnce(server, *burst[i])) << "connection " << i;
+}
+
 TEST(LeaderboardServerHttpTest, ConnectionsOverTheCapAreClosedAndEndedOnesFreeTheirPlace) {
   TestServer server("sqlite", "", std::nullopt, {"--max-connections", "2"});
   ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
-  const std::string request =
-      "GET /lb/" + server.readCode + "/rank/Nobody HTTP/1.1\r\nHost: a\r\n\r\n";
-  // True when the connection answers a request and stays open.
-  const auto answers = [&request](const RawConnection& connection) {
-    std::string answer;
-    if (!connection.Send(request)) return false;
-    for (int round = 0; round < 20 && !answer.ends_with("not found\n"); ++round)
-      if (!connection.Receive(answer)) return false;
-    return answer.ends_with("not found\n");
-  };
   auto first = std::make_unique<RawConnection>(server.host, server.port);
   const RawConnection second(server.host, server.port);
-  ASSERT_TRUE(answers(*first));
-  ASSERT_TRUE(answers(second));
+  ASSERT_TRUE(AnswersOnce(server, *first));
+  ASSERT_TRUE(AnswersOnce(server, second));
   {
     const RawConnection third(server.host, server.port);
     std::string answer;
-    third.Send(request);
+    third.Send(NobodyRequest(server));
     EXPECT_TRUE(third.ReceiveUntilClosed(answer));
     EXPECT_EQ(answer, "");
   }
@@ -248,12 +262,12 @@ TEST(LeaderboardServerHttpTest, ConnectionsOverTheCapAreClosedAndEndedOnesFreeTh
   for (int turn = 0; turn < 10; ++turn) {
     bool answered = false;
     for (int attempt = 0; attempt < 100 && !answered; ++attempt) {
-      answered = answers(RawConnection(server.host, server.port));
+      answered = AnswersOnce(server, RawConnection(server.host, server.port));
       if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(answered) << "turn " << turn;
   }
-  EXPECT_TRUE(answers(second));
+  EXPECT_TRUE(AnswersOnce(server, second));
 }
 
 class LeaderboardServerTest : public testing::TestWithParam<std::string> {

@@ -72,6 +72,13 @@ sample_rss() {
     sleep 0.5
   done
 }
+# Milliseconds the threads of a process and of its children have waited for a core so
+# far: a run in which they waited long was slowed by other work on those cores.
+waited_ms() {
+  local pid
+  for pid in "$1" $(pgrep -P "$1"); do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
+    awk '{ wait += $2 } END { printf "%d", wait / 1e6 }'
+}
 # $1 pid, $2 samples, $3 the figure at the start
 memory_line() {
   echo "${3} KiB at start, $(sort -n "$2" | tail -1) KiB at most, $(rss_kib "$1") KiB at end"
@@ -150,7 +157,8 @@ nginx_conf nginx "$threads" >"$work/nginx.conf" <<CONF
   }
 CONF
 taskset -c "$serve_cpus" nginx -c "$work/nginx.conf" -p "$work" &
-pids+=($!)
+nginx_pid=$!
+pids+=("$nginx_pid")
 sleep 0.5
 
 echo "answer: $(wc -c <"$work/www/top10.txt") bytes, ten rows"
@@ -159,10 +167,16 @@ echo "wrk on cores $(join "${load_cores[@]}") (${#load_cores[@]} threads)," \
 rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)
+echo "(waited: how long the threads waited for a core in the run, others' work on it)"
 for round in $(seq "$rounds"); do
+  before=$(waited_ms "$nginx_pid")
   read -r nginx_rate nginx_p99 < <(load "http://127.0.0.1:$nginx_port/top10.txt")
+  nginx_waited=$(($(waited_ms "$nginx_pid") - before))
+  before=$(waited_ms "$sqlite_pid")
   read -r read_rate read_p99 < <(load "$top_ten")
-  echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99}   nginx ${nginx_rate}/s p99 ${nginx_p99}" \
+  read_waited=$(($(waited_ms "$sqlite_pid") - before))
+  echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99} waited ${read_waited} ms" \
+    "  nginx ${nginx_rate}/s p99 ${nginx_p99} waited ${nginx_waited} ms" \
     "  ratio $(awk -v a="$read_rate" -v b="$nginx_rate" 'BEGIN { printf "%.2f", a / b }') x"
 done
 

@@ -168,13 +168,25 @@ rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)
 echo "(waited: how long the threads waited for a core in the run, others' work on it)"
+# $1 pid, the rest for load; sets rate, p99 and waited
+measure_read() {
+  local pid=$1 before
+  shift
+  before=$(waited_ms "$pid")
+  read -r rate p99 < <(load "$@")
+  waited=$(($(waited_ms "$pid") - before))
+}
 for round in $(seq "$rounds"); do
-  before=$(waited_ms "$nginx_pid")
-  read -r nginx_rate nginx_p99 < <(load "http://127.0.0.1:$nginx_port/top10.txt")
-  nginx_waited=$(($(waited_ms "$nginx_pid") - before))
-  before=$(waited_ms "$sqlite_pid")
-  read -r read_rate read_p99 < <(load "$top_ten")
-  read_waited=$(($(waited_ms "$sqlite_pid") - before))
+  # Each goes first in every other round, so neither always meets the same moment.
+  for turn in $((round % 2 + 1)) $((2 - round % 2)); do
+    if [ "$turn" = 1 ]; then
+      measure_read "$nginx_pid" "http://127.0.0.1:$nginx_port/top10.txt"
+      nginx_rate=$rate nginx_p99=$p99 nginx_waited=$waited
+    else
+      measure_read "$sqlite_pid" "$top_ten"
+      read_rate=$rate read_p99=$p99 read_waited=$waited
+    fi
+  done
   echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99} waited ${read_waited} ms" \
     "  nginx ${nginx_rate}/s p99 ${nginx_p99} waited ${nginx_waited} ms" \
     "  ratio $(awk -v a="$read_rate" -v b="$nginx_rate" 'BEGIN { printf "%.2f", a / b }') x"

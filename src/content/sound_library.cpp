@@ -49,7 +49,10 @@ void RegisterMusic() {
         [score, soundFont](std::stop_token stop) {
           return platform::RenderScore(*score, soundFont, stop);
         },
-        key));
+        key,
+        [score, soundFont](const std::filesystem::path& file, std::stop_token stop) {
+          return platform::RenderScoreToFile(*score, soundFont, file, stop);
+        }));
   }
 }
 

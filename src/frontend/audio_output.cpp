@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/character_audio.h"
+#include "platform/audio/pcm_file.h"
 #include "platform/audio/sound_events.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -90,14 +92,39 @@ void AudioOutput::ApplySettings() {
 void AudioOutput::StartPendingMusic() {
   if (!pending_) return;
   std::shared_ptr<const platform::Pcm> pcm = pending_->clip->Samples();
-  if (!pcm) return;
+  const std::filesystem::path file = pcm ? std::filesystem::path() : pending_->clip->StreamFile();
+  if (!pcm && file.empty()) return;
   const double late =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - pending_->askedAt).count();
+  const float fade = late > kLateAfterSeconds ? kLateFadeSeconds : kOnTimeFadeSeconds;
   if (late < pending_->clip->length() || pending_->loop) {
-    mixer_.PlayMusic(std::move(pcm), late, pending_->loop,
-                     late > kLateAfterSeconds ? kLateFadeSeconds : kOnTimeFadeSeconds);
+    if (pcm) {
+      mixer_.PlayMusic(std::move(pcm), late, pending_->loop, fade);
+    } else {
+      StreamMusic(file, late, pending_->loop, fade);
+    }
   }
   pending_.reset();
+}
+
+void AudioOutput::StreamMusic(const std::filesystem::path& file, double late, bool loop,
+                              float fade) {
+  const std::optional<platform::PcmFileInfo> info = platform::ReadPcmFileInfo(file);
+  if (!info || info->frames == 0) {
+    platform::Log::Write("The music file " + file.string() + " is damaged; the track is skipped.");
+    return;
+  }
+  double start = std::max(0.0, late) * info->sampleRate;
+  if (loop) start = std::fmod(start, static_cast<double>(info->frames));
+  if (start >= static_cast<double>(info->frames)) return;
+  const double whole = std::floor(start);
+  auto stream =
+      std::make_shared<platform::PcmStream>(file, *info, static_cast<std::size_t>(whole), loop);
+  // The tracks still fading are let go here, on the main thread, rather than by the
+  // audio thread, which would wait for their feeders to stop.
+  streams_[1] = std::move(streams_[0]);
+  streams_[0] = stream;
+  mixer_.PlayMusic(std::move(stream), start - whole, fade);
 }
 
 void AudioOutput::Update() {

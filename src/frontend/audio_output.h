@@ -11,6 +11,7 @@
 #include "frontend/sound_mixer.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/clip_renderer.h"
+#include "platform/audio/pcm_stream.h"
 
 namespace frontend {
 
@@ -47,6 +48,8 @@ class AudioOutput {
   static void MixCallback(void* self, std::uint8_t* stream, int bytes);
   static void ListenCallback(void* self, std::uint8_t* stream, int bytes);
   void StartPendingMusic();
+  // Plays a track from its file, `late` seconds into it.
+  void StreamMusic(const std::filesystem::path& file, double late, bool loop, float fade);
   void ApplySettings();
 
   struct PendingMusic {
@@ -59,6 +62,8 @@ class AudioOutput {
   std::unique_ptr<platform::ClipRenderer> renderer_;
   std::function<void(const std::int16_t*, std::size_t)> listener_;
   std::optional<PendingMusic> pending_;
+  // The streamed tracks started last (the one playing and the one fading out).
+  std::shared_ptr<platform::PcmStream> streams_[2];
   int musicSource_ = 0;
   bool effectsOn_ = true;
 };

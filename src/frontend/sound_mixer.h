@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/pcm_stream.h"
 
 namespace frontend {
 
@@ -25,6 +26,11 @@ class SoundMixer {
   // played fades out meanwhile.
   void PlayMusic(std::shared_ptr<const platform::Pcm> pcm, double offsetSeconds, bool loop,
                  float fadeSeconds);
+  // A track played from its file: it starts at the stream's first frame plus
+  // `fractionFrames` (0 … 1) and loops when the stream does. When the stream falls
+  // behind, the track waits for it rather than skipping.
+  void PlayMusic(std::shared_ptr<platform::PcmStream> stream, double fractionFrames,
+                 float fadeSeconds);
   void StopMusic(float fadeSeconds);
   void PlayEffect(std::shared_ptr<const platform::Pcm> pcm, float gain, bool important);
   void StopEffects();
@@ -37,8 +43,12 @@ class SoundMixer {
 
  private:
   struct Voice {
+    // The samples: all in memory, or streamed through `window`.
     std::shared_ptr<const platform::Pcm> pcm;
-    double position = 0;  // in source frames
+    std::shared_ptr<platform::PcmStream> stream;
+    std::vector<std::int16_t> window;
+    std::size_t windowFirst = 0;  // the stream frame window[0] holds
+    double position = 0;          // in source frames (of the stream, for a stream)
     float gain = 1;
     float fade = 1;      // current fade level
     float fadeStep = 0;  // per output frame; negative fades out
@@ -46,8 +56,20 @@ class SoundMixer {
     bool important = false;
     std::uint64_t started = 0;
   };
+  // The samples a voice reads in this buffer of `frames` output frames.
+  struct Source {
+    const std::int16_t* data;
+    std::size_t first;   // the frame data[0] holds
+    std::size_t frames;  // frames at data
+    std::size_t length;  // where the sound ends (or wraps, when looping in memory)
+    bool wrap;           // a loop in memory: frame `length` is frame 0 again
+    int channels;
+    int sampleRate;
+  };
+  Source SourceOf(Voice& voice, std::size_t frames) const;
   // Adds the voice into the float buffer; false once it has ended.
   bool Render(Voice& voice, float level, float* mix, std::size_t frames) const;
+  void Start(Voice voice, float fadeSeconds);
 
   int outputRate_;
   mutable std::mutex mutex_;

@@ -208,32 +208,55 @@ fs::path DataDirectory::File(std::string_view name) {
   return Get() / fs::path(std::string(name));
 }
 
-bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
+AtomicFileWriter::AtomicFileWriter(fs::path path) : path_(std::move(path)) {
   static std::atomic<unsigned> counter{0};
-  const fs::path temp = path.string() + ".tmp." + std::to_string(::getpid()) + "." +
-                        std::to_string(counter.fetch_add(1));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return WriteFailed(path, errno);
-  bool done = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && done) {
+  temp_ = path_.string() + ".tmp." + std::to_string(::getpid()) + "." +
+          std::to_string(counter.fetch_add(1));
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd_ < 0) error_ = errno;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+  if (fd_ < 0 || error_ != 0) return false;
+  if (!WriteAll(fd_, bytes)) error_ = errno;
+  return error_ == 0;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (fd_ < 0) return WriteFailed(path_, error_);
+  bool done = error_ == 0 && ::fsync(fd_) == 0;
+  int error = error_ != 0 ? error_ : errno;
+  if (::close(fd_) != 0 && done) {
     done = false;
     error = errno;
   }
-  if (done && ::rename(temp.c_str(), path.c_str()) != 0) {
+  fd_ = -1;
+  if (done && ::rename(temp_.c_str(), path_.c_str()) != 0) {
     done = false;
     error = errno;
   }
   if (!done) {
-    ::unlink(temp.c_str());
-    return WriteFailed(path, error);
+    ::unlink(temp_.c_str());
+    return WriteFailed(path_, error);
   }
-  const fs::path parent = path.parent_path();
+  const fs::path parent = path_.parent_path();
   if (!SyncDirectory(parent.empty() ? fs::path(".") : parent)) {
-    Log::Write("Wrote " + path.string() + ", but its folder could not be synced to disk (" +
+    Log::Write("Wrote " + path_.string() + ", but its folder could not be synced to disk (" +
                Reason(errno) + ").");
   }
   return true;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view contents) {
+  AtomicFileWriter writer(path);
+  writer.Append(contents);
+  return writer.Commit();
 }
 
 void RemoveStaleTemporaryFiles(const fs::path& path) {

@@ -29,6 +29,29 @@ class DataDirectory {
 // not be written; the old file is then untouched and no temporary file is left.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
 
+// WriteFileAtomic for contents made piece by piece (a large file never held whole):
+// Append writes to the temporary file, Commit makes it reach the disk and replaces
+// `path`. A writer destroyed without Commit removes its temporary file and leaves `path`
+// as it was.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(std::filesystem::path path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // False once any write failed (Commit then logs the reason).
+  bool Append(std::string_view bytes);
+  // False (logged) when the file could not be written whole.
+  bool Commit();
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path temp_;
+  int fd_ = -1;
+  int error_ = 0;
+};
+
 // Removes what writers killed inside WriteFileAtomic left beside `path`: the temporary
 // files of its naming (`path` + ".tmp." + process id + "." + number) whose process is
 // gone. Files of any other name, and those of a writer still running, are kept.

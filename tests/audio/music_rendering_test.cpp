@@ -11,6 +11,7 @@
 
 #include "content/music_tracks.h"
 #include "platform/audio/clip_renderer.h"
+#include "platform/audio/pcm_file.h"
 #include "platform/audio/score.h"
 #include "platform/files.h"
 
@@ -70,6 +71,14 @@ TEST(MusicRendering, EveryTrackRendersAudibleOfItsLengthUnderFullScaleAndRepeata
   EXPECT_EQ(platform::RenderScore(first, soundFont)->samples,
             platform::RenderScore(first, soundFont)->samples);
   EXPECT_FALSE(platform::RenderScore(first, "/nonexistent.sf2").has_value());
+
+  // Rendered into a file a block at a time, a track has the very same samples.
+  const std::filesystem::path file = platform::DataDirectory::Get() / "first-track.pcm";
+  ASSERT_TRUE(platform::RenderScoreToFile(first, soundFont, file));
+  EXPECT_EQ(platform::ReadPcmFile(file)->samples, platform::RenderScore(first, soundFont)->samples);
+  const std::filesystem::path missing = platform::DataDirectory::Get() / "no-font.pcm";
+  EXPECT_FALSE(platform::RenderScoreToFile(first, "/nonexistent.sf2", missing));
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(MusicRendering, TheCacheServesLaterStartsAndADamagedCopyIsRenderedAgain) {
@@ -104,10 +113,29 @@ TEST(MusicRendering, TheCacheServesLaterStartsAndADamagedCopyIsRenderedAgain) {
   const std::filesystem::path file = platform::ClipRenderer::CacheFile(folder, *cold);
   for (const char* damage : {"", "WBPCM1", "not a sound file at all, just text"}) {
     ASSERT_TRUE(platform::WriteFileAtomic(file, damage));
-    EXPECT_FALSE(platform::ClipRenderer::ReadCache(file).has_value()) << damage;
+    EXPECT_FALSE(platform::ReadPcmFile(file).has_value()) << damage;
     EXPECT_EQ(renderOnce(clip()), 1) << damage;
   }
-  EXPECT_TRUE(platform::ClipRenderer::ReadCache(file).has_value());
+  EXPECT_TRUE(platform::ReadPcmFile(file).has_value());
+
+  // A clip that renders into its file is streamed from there, never held in memory.
+  int fileRenders = 0;
+  auto streamed = [&] {
+    return std::make_shared<platform::AudioClip>(
+        "Long tune", 0.5, [](std::stop_token) { return std::optional<platform::Pcm>(); },
+        "long-tune-1",
+        [&](const std::filesystem::path& into, std::stop_token) {
+          ++fileRenders;
+          return platform::WritePcmFile(into, *cold->Samples());
+        });
+  };
+  for (int expected : {1, 0}) {
+    const platform::ClipRef tune = streamed();
+    EXPECT_EQ(renderOnce(tune), expected);
+    EXPECT_EQ(tune->Samples(), nullptr);
+    EXPECT_EQ(platform::ReadPcmFile(tune->StreamFile())->samples, cold->Samples()->samples);
+  }
+  EXPECT_EQ(fileRenders, 1);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "frontend/sound_mixer.h"
+#include "platform/audio/pcm_file.h"
+#include "platform/files.h"
 
 namespace frontend {
 namespace {
@@ -96,6 +101,52 @@ TEST(SoundMixer, MusicFadesAndLoopsAndStops) {
   mixer.StopMusic(0.1f);
   MixFrames(mixer, kRate / 5);
   EXPECT_EQ(Peak(MixFrames(mixer, 512)), 0);
+}
+
+TEST(SoundMixer, AStreamedTrackSoundsTheSameAsOneInMemory) {
+  // A rising and falling tone a little longer than the stream's ring, at 22 kHz.
+  auto pcm = std::make_shared<platform::Pcm>();
+  pcm->sampleRate = 22050;
+  pcm->channels = 2;
+  const std::size_t frames = platform::PcmStream::kRingFrames + 5000;
+  for (std::size_t i = 0; i < frames; ++i) {
+    pcm->samples.push_back(static_cast<std::int16_t>(12000 * std::sin(i * 0.031)));
+    pcm->samples.push_back(static_cast<std::int16_t>((i * 37) % 16000 - 8000));
+  }
+  const std::filesystem::path file = platform::DataDirectory::Get() / "streamed-tune.pcm";
+  ASSERT_TRUE(platform::WritePcmFile(file, *pcm));
+  const platform::PcmFileInfo info = *platform::ReadPcmFileInfo(file);
+  struct Case {
+    double startFrame;
+    bool loop;
+    bool stopHalfWay;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{frames - 9000.5, true, false},
+                        Case{20000, false, true}, Case{frames - 3000, false, false}}) {
+    SCOPED_TRACE(c.startFrame);
+    SoundMixer memory(kRate);
+    SoundMixer streamed(kRate);
+    // Both start where the output puts a track asked for that many seconds ago.
+    const double seconds = c.startFrame / pcm->sampleRate;
+    const double start = seconds * pcm->sampleRate;
+    memory.PlayMusic(pcm, seconds, c.loop, 0.05f);
+    const double whole = std::floor(start);
+    auto stream =
+        std::make_shared<platform::PcmStream>(file, info, static_cast<std::size_t>(whole), c.loop);
+    streamed.PlayMusic(stream, start - whole, 0.05f);
+    // About two lengths of the track, in device-sized buffers.
+    for (int buffer = 0; buffer < 2 * static_cast<int>(frames) * 2 / 1024; ++buffer) {
+      if (c.stopHalfWay && buffer == 40) {
+        memory.StopMusic(0.1f);
+        streamed.StopMusic(0.1f);
+      }
+      // The feeder reads ahead on its own thread; the test waits until it is ahead.
+      while (stream->Ready() < 600 && !stream->ReadToTheEnd()) std::this_thread::yield();
+      const std::vector<std::int16_t> expected = MixFrames(memory, 1024);
+      const std::vector<std::int16_t> got = MixFrames(streamed, 1024);
+      ASSERT_EQ(got, expected) << "buffer " << buffer;
+    }
+  }
 }
 
 }  // namespace

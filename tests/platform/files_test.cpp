@@ -115,6 +115,24 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
   }
 }
 
+TEST_F(FilesTest, APiecewiseWriteAppearsWholeAtCommitAndNotAtAllWithout) {
+  const fs::path target = folder / "sound.pcm";
+  ASSERT_TRUE(WriteFileAtomic(target, "old"));
+  {
+    AtomicFileWriter abandoned(target);
+    EXPECT_TRUE(abandoned.Append("half of a "));
+  }
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"sound.pcm"});
+  AtomicFileWriter writer(target);
+  EXPECT_TRUE(writer.Append("first, "));
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_TRUE(writer.Append("second"));
+  EXPECT_TRUE(writer.Commit());
+  EXPECT_EQ(ReadFile(target), "first, second");
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"sound.pcm"});
+}
+
 TEST_F(FilesTest, AnUnchangedRewriteTouchesNothingButAnyOtherChangeIsWritten) {
   const fs::path target = folder / "save_slot.sav";
   struct Case {

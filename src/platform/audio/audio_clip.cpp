@@ -13,11 +13,13 @@ std::vector<ClipRef>& Library() {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, double lengthSeconds, Render render, std::string cacheKey)
+AudioClip::AudioClip(std::string name, double lengthSeconds, Render render, std::string cacheKey,
+                     RenderToFile renderToFile)
     : name_(std::move(name)),
       length_(lengthSeconds),
       render_(std::move(render)),
-      cacheKey_(std::move(cacheKey)) {}
+      cacheKey_(std::move(cacheKey)),
+      renderToFile_(std::move(renderToFile)) {}
 
 std::shared_ptr<const Pcm> AudioClip::Samples() const {
   std::lock_guard lock(mutex_);
@@ -28,6 +30,16 @@ void AudioClip::SetSamples(Pcm pcm) {
   auto shared = std::make_shared<const Pcm>(std::move(pcm));
   std::lock_guard lock(mutex_);
   samples_ = std::move(shared);
+}
+
+std::filesystem::path AudioClip::StreamFile() const {
+  std::lock_guard lock(mutex_);
+  return streamFile_;
+}
+
+void AudioClip::SetStreamFile(std::filesystem::path file) {
+  std::lock_guard lock(mutex_);
+  streamFile_ = std::move(file);
 }
 
 void AudioClips::Add(ClipRef clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,15 +27,19 @@ struct Pcm {
 // by the length alone, so a clip plays its part in the game's timeline the same with and
 // without an audio device, rendered or not.
 //
-// Thread use: the name, length and render recipe are fixed at construction; the samples
-// are set once, by any thread, and read by any thread through Samples().
+// Thread use: the name, length and render recipes are fixed at construction; the samples
+// (or the file they stream from) are set once, by any thread, and read by any thread.
 class AudioClip {
  public:
   // Makes the samples; an empty result is a failed render. It may stop early, with an
   // empty result, when the token asks it to.
   using Render = std::function<std::optional<Pcm>(std::stop_token)>;
+  // Makes the samples straight into a sound file (pcm_file.h), a block at a time, so a
+  // long clip is never held whole; false when it failed or stopped.
+  using RenderToFile = std::function<bool(const std::filesystem::path&, std::stop_token)>;
 
-  AudioClip(std::string name, double lengthSeconds, Render render = {}, std::string cacheKey = {});
+  AudioClip(std::string name, double lengthSeconds, Render render = {}, std::string cacheKey = {},
+            RenderToFile renderToFile = {});
 
   const std::string& name() const { return name_; }
   double length() const { return length_; }
@@ -42,20 +47,27 @@ class AudioClip {
   // (music): it changes whenever the recipe changes.
   const std::string& cacheKey() const { return cacheKey_; }
   const Render& render() const { return render_; }
+  const RenderToFile& renderToFile() const { return renderToFile_; }
   // Clips that must never be cut or crowded out by a flurry of others (a level-up).
   bool important = false;
 
   // Null until the samples are there.
   std::shared_ptr<const Pcm> Samples() const;
   void SetSamples(Pcm pcm);
+  // A clip kept in its cache file rather than in memory (music): the file to stream it
+  // from, once it is there; empty before.
+  std::filesystem::path StreamFile() const;
+  void SetStreamFile(std::filesystem::path file);
 
  private:
   std::string name_;
   double length_;
   Render render_;
   std::string cacheKey_;
+  RenderToFile renderToFile_;
   mutable std::mutex mutex_;
   std::shared_ptr<const Pcm> samples_;
+  std::filesystem::path streamFile_;
 };
 
 using ClipRef = std::shared_ptr<AudioClip>;

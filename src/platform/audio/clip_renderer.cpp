@@ -1,24 +1,11 @@
 #include "platform/audio/clip_renderer.h"
 
-#include <cstring>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/audio/pcm_file.h"
 #include "platform/log.h"
 
 namespace platform {
-namespace {
-
-constexpr char kMagic[8] = {'W', 'B', 'P', 'C', 'M', '1', '\n', '\0'};
-
-struct CacheHeader {
-  char magic[8];
-  std::int32_t sampleRate;
-  std::int32_t channels;
-  std::int64_t samples;
-};
-
-}  // namespace
 
 ClipRenderer::ClipRenderer(std::vector<ClipRef> clips, std::filesystem::path cacheFolder)
     : clips_(std::move(clips)), cacheFolder_(std::move(cacheFolder)) {
@@ -34,49 +21,31 @@ std::filesystem::path ClipRenderer::CacheFile(const std::filesystem::path& folde
   return folder / ("sound-" + clip.cacheKey() + ".pcm");
 }
 
-std::optional<Pcm> ClipRenderer::ReadCache(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes || bytes->size() < sizeof(CacheHeader)) return std::nullopt;
-  CacheHeader header;
-  std::memcpy(&header, bytes->data(), sizeof header);
-  const std::size_t body = bytes->size() - sizeof header;
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.sampleRate <= 0 ||
-      header.channels < 1 || header.channels > 2 || header.samples < 0 ||
-      body != static_cast<std::size_t>(header.samples) * sizeof(std::int16_t)) {
-    return std::nullopt;
-  }
-  Pcm pcm;
-  pcm.sampleRate = header.sampleRate;
-  pcm.channels = header.channels;
-  pcm.samples.resize(static_cast<std::size_t>(header.samples));
-  std::memcpy(pcm.samples.data(), bytes->data() + sizeof header, body);
-  return pcm;
-}
-
-bool ClipRenderer::WriteCache(const std::filesystem::path& file, const Pcm& pcm) {
-  CacheHeader header{};
-  std::memcpy(header.magic, kMagic, sizeof kMagic);
-  header.sampleRate = pcm.sampleRate;
-  header.channels = pcm.channels;
-  header.samples = static_cast<std::int64_t>(pcm.samples.size());
-  std::string bytes(sizeof header + pcm.samples.size() * sizeof(std::int16_t), '\0');
-  std::memcpy(bytes.data(), &header, sizeof header);
-  std::memcpy(bytes.data() + sizeof header, pcm.samples.data(),
-              pcm.samples.size() * sizeof(std::int16_t));
-  return WriteFileAtomic(file, bytes);
+bool ClipRenderer::RenderIntoFile(const AudioClip& clip, const std::filesystem::path& file,
+                                  std::stop_token stop) {
+  if (ReadPcmFileInfo(file)) return true;
+  if (!clip.renderToFile()(file, stop) || !ReadPcmFileInfo(file)) return false;
+  ++rendered_;
+  return true;
 }
 
 void ClipRenderer::Run(std::stop_token stop) {
   for (const ClipRef& clip : clips_) {
     if (stop.stop_requested()) break;
-    if (clip->Samples() || !clip->render()) continue;
+    if (clip->Samples() || !clip->StreamFile().empty() || !clip->render()) continue;
     const bool cached = !clip->cacheKey().empty() && !cacheFolder_.empty();
     const std::filesystem::path file =
         cached ? CacheFile(cacheFolder_, *clip) : std::filesystem::path();
+    if (cached && clip->renderToFile()) {
+      if (RenderIntoFile(*clip, file, stop)) {
+        clip->SetStreamFile(file);
+        continue;
+      }
+      // Without a file to stream from, the clip is held in memory after all.
+      if (stop.stop_requested()) break;
+    }
     if (cached) {
-      if (std::optional<Pcm> pcm = ReadCache(file)) {
+      if (std::optional<Pcm> pcm = ReadPcmFile(file)) {
         clip->SetSamples(std::move(*pcm));
         continue;
       }
@@ -87,7 +56,7 @@ void ClipRenderer::Run(std::stop_token stop) {
       continue;
     }
     ++rendered_;
-    if (cached) WriteCache(file, *pcm);
+    if (cached) WritePcmFile(file, *pcm);
     clip->SetSamples(std::move(*pcm));
   }
   done_ = true;

@@ -14,7 +14,9 @@ namespace platform {
 // Gives clips their samples on a worker thread, one after another in the given order,
 // so that the game's first frame never waits for sound. A clip with a cache key is read
 // from its file in the cache folder when that holds a valid copy, and otherwise
-// rendered and written there (atomically), so later starts do not render it again.
+// rendered and written there (atomically), so later starts do not render it again. A
+// clip that can render to a file (music) is not read at all: it is rendered into its
+// cache file when that is missing and then streamed from it (AudioClip::StreamFile).
 // Destroying the renderer stops the worker after the clip in hand.
 class ClipRenderer {
  public:
@@ -30,12 +32,12 @@ class ClipRenderer {
   // The cache file of a clip.
   static std::filesystem::path CacheFile(const std::filesystem::path& folder,
                                          const AudioClip& clip);
-  // The samples in a cache file, or nothing when it is missing or not a whole copy.
-  static std::optional<Pcm> ReadCache(const std::filesystem::path& file);
-  static bool WriteCache(const std::filesystem::path& file, const Pcm& pcm);
 
  private:
   void Run(std::stop_token stop);
+  // Makes sure the clip's cache file holds it; false when it could not be rendered there.
+  bool RenderIntoFile(const AudioClip& clip, const std::filesystem::path& file,
+                      std::stop_token stop);
 
   std::vector<ClipRef> clips_;
   std::filesystem::path cacheFolder_;

@@ -57,5 +57,10 @@ std::filesystem::path FindSoundFont();
 // or the stop token asks to stop. The same score and SoundFont give the same samples.
 std::optional<Pcm> RenderScore(const Score& score, const std::filesystem::path& soundFont,
                                std::stop_token stop = {}, int sampleRate = kMusicSampleRate);
+// The same samples as RenderScore, written block by block into a sound file
+// (pcm_file.h) that appears whole or not at all; the track is never held in memory.
+bool RenderScoreToFile(const Score& score, const std::filesystem::path& soundFont,
+                       const std::filesystem::path& file, std::stop_token stop = {},
+                       int sampleRate = kMusicSampleRate);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <new>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/files.h"
@@ -26,6 +27,8 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
+// Changes whenever another connection has committed to the database since the last look.
+constexpr const char* kDataVersion = "PRAGMA data_version";
 
 // A killed process loses nothing committed in WAL mode even without a sync per commit;
 // only a power cut could take the last commits, and never leaves the database damaged.
@@ -95,23 +98,107 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+// A key's row as the database gave it: present or not, and the value with its kind.
+struct Row {
+  bool present = false;
+  int kind = SQLITE_NULL;
+  std::int64_t integer = 0;
+  double real = 0;
+  std::string text;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 }  // namespace
 
 // The connection and its prepared statements, made once per store.
+//
+// Reads are served from `rows`, the rows read since the last change, so a value the game
+// looks at every frame costs the database nothing. Only what the database itself gave is
+// kept, and it is dropped when it may differ from the database: a key when this store
+// writes or deletes it, everything when a write or commit fails (a failed statement may
+// roll the transaction back), and everything when another connection has committed since
+// the last look. That look is taken at the first read of each frame of held writes, and
+// before every read outside one, so a read sees what it would have seen without the copy
+// (a frame sees other connections' commits as they were at its first read).
+// Writes and commits are exactly as they would be without it.
 struct PreferenceStore::Database {
   sqlite3* connection = nullptr;
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  sqlite3_stmt* dataVersion = nullptr;
   // Whether writes gather in one transaction until CommitHeld (PreferenceStore::HoldWrites).
   bool holding = false;
   std::int64_t commits = 0;
+  std::int64_t reads = 0;
+  std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows;
+  std::int64_t seenVersion = -1;
+  // Whether this frame of held writes has looked for other writers yet.
+  bool lookedThisFrame = false;
 
   ~Database() {
     CommitHeld();
-    for (sqlite3_stmt* statement : {select, upsert, remove, removeAll}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {select, upsert, remove, removeAll, dataVersion}) {
+      sqlite3_finalize(statement);
+    }
     sqlite3_close(connection);
+  }
+
+  // Forgets the rows read when another connection has committed since the last look (or
+  // when the look fails).
+  void LookForOtherWriters() {
+    StatementUse use(dataVersion);
+    const std::int64_t version =
+        sqlite3_step(dataVersion) == SQLITE_ROW ? sqlite3_column_int64(dataVersion, 0) : -1;
+    if (version != seenVersion || version < 0) rows.clear();
+    seenVersion = version;
+  }
+
+  // The row of `key`; null when the read failed (logged).
+  const Row* Read(std::string_view key) {
+    if (!holding || !lookedThisFrame) LookForOtherWriters();
+    lookedThisFrame = holding;
+    if (auto kept = rows.find(key); kept != rows.end()) return &kept->second;
+    StatementUse use(select);
+    ++reads;
+    Row row;
+    int stepped = BindText(select, 1, key);
+    if (stepped == SQLITE_OK) stepped = sqlite3_step(select);
+    if (stepped == SQLITE_ROW) {
+      row.present = true;
+      row.kind = sqlite3_column_type(select, 0);
+      if (row.kind == SQLITE_INTEGER) row.integer = sqlite3_column_int64(select, 0);
+      if (row.kind == SQLITE_FLOAT) row.real = sqlite3_column_double(select, 0);
+      if (row.kind == SQLITE_TEXT) {
+        const unsigned char* text = sqlite3_column_text(select, 0);
+        if (text != nullptr) {
+          row.text.assign(reinterpret_cast<const char*>(text),
+                          static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        } else {
+          row.kind = SQLITE_NULL;
+        }
+      }
+    } else if (stepped != SQLITE_DONE) {
+      Log::Write("Could not read the preference " + Quoted(key) + ": " + Error() + ".");
+      return nullptr;
+    }
+    return &rows.emplace(std::string(key), std::move(row)).first->second;
+  }
+
+  // The row of `key` when its value is of SQLite storage class `kind`, else null.
+  const Row* Read(std::string_view key, int kind) {
+    const Row* row = Read(key);
+    return row != nullptr && row->present && row->kind == kind ? row : nullptr;
+  }
+
+  // What this store is about to write to `key` (or to every key) is not read from `rows`.
+  void Forget(std::string_view key) {
+    if (auto kept = rows.find(key); kept != rows.end()) rows.erase(kept);
   }
 
   std::string Error() const { return sqlite3_errmsg(connection); }
@@ -131,7 +218,8 @@ struct PreferenceStore::Database {
         !database->Prepare(kSelect, &database->select) ||
         !database->Prepare(kUpsert, &database->upsert) ||
         !database->Prepare(kDelete, &database->remove) ||
-        !database->Prepare(kDeleteAll, &database->removeAll)) {
+        !database->Prepare(kDeleteAll, &database->removeAll) ||
+        !database->Prepare(kDataVersion, &database->dataVersion)) {
       *error = database->Error();
       return nullptr;
     }
@@ -143,24 +231,6 @@ struct PreferenceStore::Database {
            SQLITE_OK;
   }
 
-  // Steps `select` onto the row of `key`; null when the key is absent or the read
-  // failed (logged). The caller keeps a StatementUse of `select` while it reads the row.
-  sqlite3_stmt* Find(std::string_view key) const {
-    if (BindText(select, 1, key) == SQLITE_OK) {
-      const int stepped = sqlite3_step(select);
-      if (stepped == SQLITE_ROW) return select;
-      if (stepped == SQLITE_DONE) return nullptr;
-    }
-    Log::Write("Could not read the preference " + Quoted(key) + ": " + Error() + ".");
-    return nullptr;
-  }
-
-  // The row of `key` when its value is of SQLite storage class `kind`, else null.
-  sqlite3_stmt* Find(std::string_view key, int kind) const {
-    sqlite3_stmt* row = Find(key);
-    return row && sqlite3_column_type(row, 0) == kind ? row : nullptr;
-  }
-
   // Runs a writing statement whose values are bound to its end; logs `failure` with the
   // reason when it does not get there.
   void Finish(sqlite3_stmt* statement, int bound, const std::string& failure) {
@@ -168,6 +238,7 @@ struct PreferenceStore::Database {
       if (InAutocommit()) ++commits;
       return;
     }
+    rows.clear();
     Log::Write(failure + ": " + Error() + ".");
   }
 
@@ -188,12 +259,14 @@ struct PreferenceStore::Database {
       ++commits;
       return;
     }
+    rows.clear();
     Log::Write("Could not commit the preferences: " + Error() + ".");
   }
 
   // Stores a value under `key`; `bindValue` binds it to parameter 2 of `upsert`.
   template <class BindValue>
   void Put(std::string_view key, BindValue bindValue) {
+    Forget(key);
     StatementUse use(upsert);
     int bound = BindText(upsert, 1, key);
     if (bound == SQLITE_OK) bound = bindValue(upsert);
@@ -257,9 +330,8 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 std::int64_t PreferenceStore::GetLong(std::string_view key, std::int64_t defaultValue) const {
-  StatementUse use(database_->select);
-  sqlite3_stmt* row = database_->Find(key, SQLITE_INTEGER);
-  return row ? sqlite3_column_int64(row, 0) : defaultValue;
+  const Row* row = database_->Read(key, SQLITE_INTEGER);
+  return row ? row->integer : defaultValue;
 }
 
 void PreferenceStore::SetLong(std::string_view key, std::int64_t value) {
@@ -267,10 +339,9 @@ void PreferenceStore::SetLong(std::string_view key, std::int64_t value) {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-  StatementUse use(database_->select);
-  sqlite3_stmt* row = database_->Find(key, SQLITE_FLOAT);
+  const Row* row = database_->Read(key, SQLITE_FLOAT);
   if (!row) return defaultValue;
-  const double value = sqlite3_column_double(row, 0);
+  const double value = row->real;
   // A finite value beyond the float range cannot come from SetFloat.
   if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
     return defaultValue;
@@ -284,11 +355,8 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  StatementUse use(database_->select);
-  sqlite3_stmt* row = database_->Find(key, SQLITE_TEXT);
-  const unsigned char* text = row ? sqlite3_column_text(row, 0) : nullptr;
-  if (!text) return std::string(defaultValue);
-  return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(row, 0));
+  const Row* row = database_->Read(key, SQLITE_TEXT);
+  return row ? row->text : std::string(defaultValue);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -296,23 +364,26 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-  StatementUse use(database_->select);
-  return database_->Find(key) != nullptr;
+  const Row* row = database_->Read(key);
+  return row != nullptr && row->present;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  database_->Forget(key);
   StatementUse use(database_->remove);
   const int bound = BindText(database_->remove, 1, key);
   database_->Finish(database_->remove, bound, "Could not delete the preference " + Quoted(key));
 }
 
 void PreferenceStore::DeleteAll() {
+  database_->rows.clear();
   StatementUse use(database_->removeAll);
   database_->Finish(database_->removeAll, SQLITE_OK, "Could not delete all preferences");
 }
 
 void PreferenceStore::HoldWrites(bool hold) {
   if (!hold) database_->CommitHeld();
+  if (hold && !database_->holding) database_->lookedThisFrame = false;
   database_->holding = hold;
 }
 
@@ -322,6 +393,10 @@ void PreferenceStore::CommitHeldWrites() {
 
 std::int64_t PreferenceStore::commits() const {
   return database_->commits;
+}
+
+std::int64_t PreferenceStore::databaseReads() const {
+  return database_->reads;
 }
 
 void PreferenceStore::WriteTogether(const std::function<void()>& writes) {
@@ -338,6 +413,7 @@ void PreferenceStore::WriteTogether(const std::function<void()>& writes) {
   if (!begun) return;
   if (sqlite3_exec(connection, "RELEASE together", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Log::Write("Could not commit preferences written together: " + database_->Error() + ".");
+    database_->rows.clear();
     sqlite3_exec(connection, "ROLLBACK TO together", nullptr, nullptr, nullptr);
     sqlite3_exec(connection, "RELEASE together", nullptr, nullptr, nullptr);
   } else if (outermost) {

@@ -16,7 +16,9 @@ namespace platform {
 // are held: the runtime holds them during each frame, so all the writes of a frame
 // commit together at its end, before the next frame starts (and before the save file
 // is written). The database is in WAL mode, where a commit is safe
-// against a killed process without waiting for the disk. A failing database call is
+// against a killed process without waiting for the disk. A value read once is kept in
+// memory until this store changes it or another connection commits, so reading it every
+// frame costs the database nothing. A failing database call is
 // logged and the operation returns the default or does nothing.
 // Used from the main thread.
 class PreferenceStore {
@@ -62,6 +64,9 @@ class PreferenceStore {
   // How many commits this store has made: one per write that was not held, one per
   // commit of held writes.
   std::int64_t commits() const;
+  // How many values it has read from the database; a value read again before anything
+  // changed it comes from memory.
+  std::int64_t databaseReads() const;
 
  private:
   struct Database;

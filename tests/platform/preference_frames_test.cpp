@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/preferences.h"
 #include "platform/runtime.h"
@@ -29,6 +31,13 @@ class Saver : public Component {
     Preferences::DeleteKey("stale");
   }
   int frame = 0;
+};
+
+// Reads preferences during the frame, as the game's components do.
+class Reader : public Component {
+ public:
+  void Update() override { read(); }
+  std::function<void()> read;
 };
 
 class PreferenceFramesTest : public ScratchFolderTest {
@@ -86,6 +95,55 @@ TEST_F(PreferenceFramesTest, HeldWritesAreReadAtOnceAndCommittedOnRequest) {
   // Closing the store commits what it still holds.
   Preferences::Use(nullptr);
   EXPECT_EQ(reader->GetInt("gold"), 30);
+}
+
+// What the game reads every frame (the lives clock, the volumes) comes from memory, and
+// a read still gives what the database holds: this store's own writes at once, another
+// connection's commits from the next frame on (between frames, at once).
+TEST_F(PreferenceFramesTest, RepeatedReadsComeFromMemoryAndStillSeeEveryChange) {
+  saver->enabled = false;
+  std::unique_ptr<PreferenceStore> other = PreferenceStore::Open(file);
+  ASSERT_NE(other, nullptr);
+  PreferenceStore& store = Preferences::Store();
+  other->SetInt("lives", 3);
+  int seen = 0;
+  auto reader = &runtime.scene().CreateObject("reader").AddComponent<Reader>();
+  reader->read = [&] {
+    for (int i = 0; i < 50; ++i) seen = Preferences::GetInt("lives");
+  };
+  runtime.Frame(1.0 / 60);
+  const std::int64_t reads = store.databaseReads();
+  runtime.Frame(1.0 / 60);
+  EXPECT_EQ(store.databaseReads(), reads) << "an unchanged value is read from memory";
+  EXPECT_EQ(seen, 3);
+
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+    int expected;
+  };
+  const std::vector<Change> changes = {
+      {"this store's write", [] { Preferences::SetInt("lives", 4); }, 4},
+      {"another connection's write", [&] { other->SetInt("lives", 5); }, 5},
+      {"this store's delete", [] { Preferences::DeleteKey("lives"); }, 0},
+      {"another connection's write of another kind", [&] { other->SetString("lives", "9"); }, 0},
+      {"another connection's write together",
+       [&] { other->WriteTogether([&] { other->SetInt("lives", 6); }); }, 6},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(Preferences::GetInt("lives"), c.expected) << "between frames";
+    runtime.Frame(1.0 / 60);
+    EXPECT_EQ(seen, c.expected) << "in the next frame";
+  }
+  reader->read = [&] {
+    Preferences::SetInt("lives", 7);
+    seen = Preferences::GetInt("lives");
+  };
+  runtime.Frame(1.0 / 60);
+  EXPECT_EQ(seen, 7) << "a write is read back within its frame";
+  EXPECT_EQ(other->GetInt("lives"), 7);
 }
 
 // A child process runs frames and tells the parent after each one; the parent kills it at

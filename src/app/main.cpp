@@ -15,6 +15,7 @@
 #include "content/lives_ui.h"
 #include "content/scenes.h"
 #include "frontend/audio_output.h"
+#include "frontend/gl_driver_warmup.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
 #include "platform/files.h"
@@ -46,8 +47,11 @@ int main(int argc, char** argv) {
   app::SetUpDataDirectory(options);
   std::unique_ptr<frontend::Window> window;
   if (!options.headless) {
+    const frontend::RendererKind renderer = app::ChosenRenderer(options);
+    std::optional<frontend::GlDriverWarmup> warmup;
+    if (renderer == frontend::RendererKind::kAccelerated) warmup.emplace();
     std::string failure;
-    window = frontend::Window::Open(app::ChosenRenderer(options), failure);
+    window = frontend::Window::Open(renderer, failure);
     if (!window) {
       std::cerr << "wavebound: " << failure << "\n";
       return 1;

@@ -1,7 +1,6 @@
 #include "frontend/audio_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +34,21 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(const std::filesystem::path& cach
     failure = std::string("No audio: ") + SDL_GetError();
     return nullptr;
   }
+  std::unique_ptr<AudioOutput> output(new AudioOutput(cacheFolder));
   // The exact format is asked for (no changes allowed): SDL converts for the device.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    failure = std::string("No audio device: ") + Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 1024;
+  wanted.callback = &AudioOutput::MixCallback;
+  wanted.userdata = output.get();
+  output->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (output->device_ == 0) {
+    failure = std::string("No audio device: ") + SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<AudioOutput> output(new AudioOutput(cacheFolder));
-  // All mixing is the game's own, in the music hook; the mixer's channels stay unused.
-  Mix_HookMusic(&AudioOutput::MixCallback, output.get());
+  SDL_PauseAudioDevice(output->device_, 0);
   return output;
 }
 
@@ -54,30 +59,23 @@ AudioOutput::AudioOutput(const std::filesystem::path& cacheFolder)
 }
 
 AudioOutput::~AudioOutput() {
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::SetListener(std::function<void(const std::int16_t*, std::size_t)> listener) {
-  // Swapped while the mixer's post-mix hook is unset, so the audio thread never sees it
-  // half-written.
-  Mix_SetPostMix(nullptr, nullptr);
+  // Swapped while the device is locked, so the audio thread never sees it half-written.
+  SDL_LockAudioDevice(device_);
   listener_ = std::move(listener);
-  if (listener_) Mix_SetPostMix(&AudioOutput::ListenCallback, this);
+  SDL_UnlockAudioDevice(device_);
 }
 
 void AudioOutput::MixCallback(void* self, std::uint8_t* stream, int bytes) {
   auto& output = *static_cast<AudioOutput*>(self);
-  output.mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
-                    static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
-}
-
-void AudioOutput::ListenCallback(void* self, std::uint8_t* stream, int bytes) {
-  auto& output = *static_cast<AudioOutput*>(self);
-  output.listener_(reinterpret_cast<const std::int16_t*>(stream),
-                   static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t));
+  output.mixer_.Mix(samples, frames);
+  if (output.listener_) output.listener_(samples, frames);
 }
 
 void AudioOutput::ApplySettings() {

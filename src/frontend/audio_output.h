@@ -15,7 +15,8 @@
 
 namespace frontend {
 
-// The game's sound on the audio device, through SDL2_mixer: every frame it takes what
+// The game's sound on the audio device, mixed by the game's own mixer on SDL's audio
+// thread: every frame it takes what
 // the sound players asked for (platform::SoundEvents) and hands it to the mixer, with
 // the music and effect volumes of the preference store ("BGM_VOLUME", "SFX_VOLUME",
 // 0 … 100) applied at once. It also starts the clip renderer, so sounds become audible
@@ -37,8 +38,8 @@ class AudioOutput {
 
   // Once per frame, after the game's frame.
   void Update();
-  // Called on the audio thread with every finished buffer (interleaved stereo), through
-  // the mixer's post-mix hook; for tests and measurements. Empty: none.
+  // Called on the audio thread with every finished buffer (interleaved stereo); for tests
+  // and measurements. Empty: none.
   void SetListener(std::function<void(const std::int16_t*, std::size_t frames)> listener);
   const platform::ClipRenderer& renderer() const { return *renderer_; }
   SoundMixer& mixer() { return mixer_; }
@@ -46,7 +47,6 @@ class AudioOutput {
  private:
   explicit AudioOutput(const std::filesystem::path& cacheFolder);
   static void MixCallback(void* self, std::uint8_t* stream, int bytes);
-  static void ListenCallback(void* self, std::uint8_t* stream, int bytes);
   void StartPendingMusic();
   // Plays a track from its file, `late` seconds into it.
   void StreamMusic(const std::filesystem::path& file, double late, bool loop, float fade);
@@ -59,6 +59,7 @@ class AudioOutput {
   };
 
   SoundMixer mixer_{kRate};
+  std::uint32_t device_ = 0;  // SDL's audio device id
   std::unique_ptr<platform::ClipRenderer> renderer_;
   std::function<void(const std::int16_t*, std::size_t)> listener_;
   std::optional<PendingMusic> pending_;

@@ -1,7 +1,6 @@
 // Music from note data through FluidSynth, without an audio driver: the synthesiser is
 // driven sample block by sample block, with the notes' on and off events between blocks.
 #include <fcntl.h>
-#include <fluidsynth.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/audio/fluid_library.h"
 #include "platform/audio/pcm_file.h"
 #include "platform/audio/score.h"
 
@@ -50,11 +50,12 @@ std::vector<Event> Events(const Score& score, int sampleRate, std::size_t frames
 void Quiet(int, const char*, void*) {}
 
 struct Synth {
+  const FluidLibrary& api;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   ~Synth() {
-    if (synth != nullptr) delete_fluid_synth(synth);
-    if (settings != nullptr) delete_fluid_settings(settings);
+    if (synth != nullptr) api.deleteSynth(synth);
+    if (settings != nullptr) api.deleteSettings(settings);
   }
 };
 
@@ -116,25 +117,27 @@ std::size_t FramesOf(const Score& score, int sampleRate) {
 bool Synthesize(const Score& score, const std::filesystem::path& soundFont, std::stop_token stop,
                 int sampleRate, const Sink& sink) {
   if (score.bpm <= 0 || score.beats <= 0 || soundFont.empty()) return false;
+  const FluidLibrary* api = FluidLibrary::Get();
+  if (api == nullptr) return false;
   for (int level = 0; level < LAST_LOG_LEVEL; ++level) {
-    fluid_set_log_function(level, &Quiet, nullptr);
+    api->setLogFunction(level, &Quiet, nullptr);
   }
-  Synth fluid;
-  fluid.settings = new_fluid_settings();
+  Synth fluid{*api};
+  fluid.settings = api->newSettings();
   if (fluid.settings == nullptr) return false;
-  fluid_settings_setnum(fluid.settings, "synth.sample-rate", sampleRate);
-  fluid_settings_setint(fluid.settings, "synth.cpu-cores", 1);
-  fluid_settings_setint(fluid.settings, "synth.polyphony", 128);
-  fluid.synth = new_fluid_synth(fluid.settings);
+  api->setNumber(fluid.settings, "synth.sample-rate", sampleRate);
+  api->setInteger(fluid.settings, "synth.cpu-cores", 1);
+  api->setInteger(fluid.settings, "synth.polyphony", 128);
+  fluid.synth = api->newSynth(fluid.settings);
   if (fluid.synth == nullptr ||
-      fluid_synth_sfload(fluid.synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+      api->loadSoundFont(fluid.synth, soundFont.c_str(), 1) == FLUID_FAILED) {
     return false;
   }
   for (const ScorePart& part : score.parts) {
-    if (part.channel != 9) fluid_synth_program_change(fluid.synth, part.channel, part.program);
-    fluid_synth_cc(fluid.synth, part.channel, 7, std::clamp(part.volume, 0, 127));
-    fluid_synth_cc(fluid.synth, part.channel, 10, std::clamp(part.pan, 0, 127));
-    fluid_synth_cc(fluid.synth, part.channel, 91, std::clamp(part.reverb, 0, 127));
+    if (part.channel != 9) api->programChange(fluid.synth, part.channel, part.program);
+    api->controlChange(fluid.synth, part.channel, 7, std::clamp(part.volume, 0, 127));
+    api->controlChange(fluid.synth, part.channel, 10, std::clamp(part.pan, 0, 127));
+    api->controlChange(fluid.synth, part.channel, 91, std::clamp(part.reverb, 0, 127));
   }
 
   const std::size_t frames = FramesOf(score, sampleRate);
@@ -149,9 +152,9 @@ bool Synthesize(const Score& score, const std::filesystem::path& soundFont, std:
     while (next < events.size() && events[next].frame <= done) {
       const Event& e = events[next++];
       if (e.on) {
-        fluid_synth_noteon(fluid.synth, e.channel, e.key, e.velocity);
+        api->noteOn(fluid.synth, e.channel, e.key, e.velocity);
       } else {
-        fluid_synth_noteoff(fluid.synth, e.channel, e.key);
+        api->noteOff(fluid.synth, e.channel, e.key);
       }
     }
     std::size_t until = frames;
@@ -160,7 +163,7 @@ bool Synthesize(const Score& score, const std::filesystem::path& soundFont, std:
     const auto length = static_cast<int>(std::min(count, frames - done));
     std::fill_n(left, length, 0.0f);
     std::fill_n(right, length, 0.0f);
-    fluid_synth_write_float(fluid.synth, length, left, 0, 1, right, 0, 1);
+    api->writeFloat(fluid.synth, length, left, 0, 1, right, 0, 1);
     sink(left, right, static_cast<std::size_t>(length));
     done += static_cast<std::size_t>(length);
   }

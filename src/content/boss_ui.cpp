@@ -10,8 +10,9 @@
 namespace content {
 namespace {
 
-// Right of the action bar and its potion, clear of the bag and menu buttons.
-constexpr platform::Rect kJumpButton{1090, 612, 160, 84};
+// Right of the action bar, as tall as its slots; the Spells button on its left makes the
+// row even about the middle of the canvas.
+constexpr platform::Rect kJumpButton{895, 628, 139, 72};
 
 void PressJump() {
   for (platform::GameObject* enemy : game::Locator::GetEnemies()) {

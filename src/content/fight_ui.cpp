@@ -31,10 +31,10 @@ void BuildStartMenu(Scene& scene, FightUi& ui) {
   ui.livesInMenu = &AddLabel(scene, &root, "LivesInMenu", {440, 460, 400, 60}, "", 22, kParchment);
 }
 
-// The boss's bar: wide, under the wave label, with the boss's name on it; hidden until
-// a boss fights.
+// The boss's bar: as wide as the middle of the HUD's top row, under the wave label, with
+// the boss's name on it; hidden until a boss fights.
 void BuildBossBar(Scene& scene, GameObject& hud, FightUi& ui) {
-  constexpr Rect kArea{390, 74, 500, 30};
+  constexpr Rect kArea{463, 74, 354, 30};
   ui.bossBar = &scene.CreateObject("BossBar", "Untagged", &hud);
   auto& frame = scene.CreateObject("Frame", "Untagged", ui.bossBar).AddComponent<platform::Image>();
   frame.rect = {kArea.x - 3, kArea.y - 3, kArea.w + 6, kArea.h + 6};
@@ -50,14 +50,14 @@ void BuildBossBar(Scene& scene, GameObject& hud, FightUi& ui) {
 void BuildHud(Scene& scene, FightUi& ui) {
   GameObject& root = scene.CreateObject("HUD");
   ui.hud = &root.AddComponent<platform::UILayer>();
-  ui.hpBar = &AddBar(scene, &root, "HpBar", {24, 24, 320, 28}, {0.78f, 0.12f, 0.14f, 1});
-  ui.hpText = &AddLabel(scene, &root, "HpText", {24, 24, 320, 28}, "", 18, {1, 1, 1, 1});
-  ui.xpBar = &AddBar(scene, &root, "XpBar", {24, 58, 320, 12}, {0.55f, 0.3f, 0.85f, 1});
-  ui.levelLabel = &AddLabel(scene, &root, "LevelLabel", {24, 76, 320, 30}, "", 22, kParchment,
+  ui.hpBar = &AddBar(scene, &root, "HpBar", {24, 24, 280, 28}, {0.78f, 0.12f, 0.14f, 1});
+  ui.hpText = &AddLabel(scene, &root, "HpText", {24, 24, 280, 28}, "", 18, {1, 1, 1, 1});
+  ui.xpBar = &AddBar(scene, &root, "XpBar", {24, 58, 280, 12}, {0.55f, 0.3f, 0.85f, 1});
+  ui.levelLabel = &AddLabel(scene, &root, "LevelLabel", {24, 76, 280, 30}, "", 22, kParchment,
                             TextAlign::kLeft, true);
   ui.buffBar = &scene.CreateObject("BuffBar", "Untagged", &root).AddComponent<ui::BuffBar>();
-  ui.buffBar->rect = {24, 112, 320, 52};
-  ui.waveLabel = &AddLabel(scene, &root, "WaveLabel", {440, 20, 400, 48}, "", 36, kGold,
+  ui.buffBar->rect = {24, 112, 280, 52};
+  ui.waveLabel = &AddLabel(scene, &root, "WaveLabel", {520, 20, 240, 48}, "", 36, kGold,
                            TextAlign::kCenter, true);
   // Messages over the playfield each keep a band of their own below the HUD, above the
   // fighters' floating numbers: the level-up, then the loot line (two lines).

@@ -14,7 +14,7 @@ namespace content {
 // Bands of the canvas where messages over the playfield stand, below the HUD and above
 // the fighters, so that none covers another.
 inline constexpr platform::Rect kLevelUpBand{340, 118, 600, 46};
-inline constexpr platform::Rect kLootBand{290, 168, 700, 70};
+inline constexpr platform::Rect kLootBand{310, 168, 660, 70};
 inline constexpr platform::Rect kSpellMessageBand{440, 244, 400, 40};
 
 // The widgets of the fight scene that the game's components are wired to.

@@ -89,7 +89,7 @@ platform::Window& BuildMenuWindow(platform::Scene& scene, ui::UIHandler& hud,
 // The HUD's menu button, between the hit-point bar and the wave label.
 void BuildMenuButton(platform::Scene& scene, ui::UIHandler& hud) {
   platform::Button& button =
-      AddButton(scene, scene.FindByName("HUD"), "MenuButton", {358, 22, 76, 44}, "Menu");
+      AddButton(scene, scene.FindByName("HUD"), "MenuButton", {1100, 22, 76, 44}, "Menu");
   button.layer = 1;
   OnPress(button, hud, [](ui::UIHandler& h) { h.GameMenuButtonPressed(); });
 }

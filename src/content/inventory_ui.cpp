@@ -94,7 +94,7 @@ Money AddMoney(Scene& scene, GameObject& parent, float x, float y, int layer) {
     image.color = coins[i];
     image.sprite = "coin";
     image.layer = layer;
-    *labels[i] = &AddLabelOn(scene, parent, names[i], {at + 24, y, 64, 30}, "0", 20, layer);
+    *labels[i] = &AddLabelOn(scene, parent, names[i], {at + 24, y, 70, 30}, "0", 20, layer);
   }
   return money;
 }
@@ -217,7 +217,7 @@ platform::Window& BuildTutorialSpellWindow(Scene& scene, ui::UIHandler& hud) {
 }
 
 // The HUD button that opens the bag and the equipment together, with the second money
-// display beside it.
+// display under it.
 void BuildCharacterButton(Scene& scene, items::Inventory& inventory, ui::UIHandler& hud) {
   GameObject* hudRoot = scene.FindByName("HUD");
   GameObject& object = scene.CreateObject("CharacterButton", "Untagged", hudRoot);
@@ -235,7 +235,7 @@ void BuildCharacterButton(Scene& scene, items::Inventory& inventory, ui::UIHandl
   }
   OnPress(button, hud, [](ui::UIHandler& h) { h.InventoryButtonPressed(); });
   hud.characterButton = &object;
-  const Money money = AddMoney(scene, object, 900, 28, 0);
+  const Money money = AddMoney(scene, object, 974, 102, 0);
   inventory.secondaryGoldText = money.gold;
   inventory.secondarySilverText = money.silver;
   inventory.secondaryCopparText = money.copper;

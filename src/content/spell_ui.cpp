@@ -209,10 +209,11 @@ NewSpellWindow BuildNewSpellWindow(Scene& scene) {
   return ui;
 }
 
-// The spell-book button of the HUD: the book on the left, "Spells" beside it; "Border"
-// and "Icon" (the rune on the book) light up when a new spell waits.
+// The spell-book button of the HUD, left of the action bar: the book on the left,
+// "Spells" beside it; "Border" and "Icon" (the rune on the book) light up when a new
+// spell waits.
 platform::Button& BuildSpellBookButton(Scene& scene, GameObject& hud) {
-  const Rect area{kBarLeft + 6 * (kSlotSize + kSlotGap) + 14, kBarTop + 6, 136, 60};
+  const Rect area{kBarLeft - 14 - 136, kBarTop + 6, 136, 60};
   auto& button = Add<platform::Button>(scene, &hud, "SpellBookButton", area, 1);
   Add<platform::Image>(scene, &button.gameObject(), "Border",
                        {area.x - 3, area.y - 3, area.w + 6, area.h + 6}, 0);

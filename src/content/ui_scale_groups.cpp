@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hud_scale_groups.h"
 #include "platform/log.h"
 #include "platform/widgets/ui_scale.h"
 
@@ -51,13 +52,21 @@ void BuildUiScaleGroups(platform::Scene& scene) {
     }
     object->AddComponent<platform::ScaleGroup>().shared = group.shared;
   }
-  // The spell book grows only above the action bar, so spells can still be dragged down
-  // onto the bar.
+  BuildHudScaleGroups(scene);
+  // The bag has no button of its own to close it: it stays under the HUD's bag button.
+  for (const char* name : {"CharacterWindow", "InventoryWindow"}) {
+    platform::GameObject* window = Named(scene, name);
+    if (window == nullptr) continue;
+    if (auto* group = window->GetComponent<platform::ScaleGroup>()) group->clearOf = {"HudButtons"};
+  }
+  // The spell book stays above the action bar as drawn, so spells can still be dragged
+  // down onto the bar.
   platform::GameObject* book = Named(scene, "SpellBookWindow");
-  platform::GameObject* bar = Named(scene, "ActionBar");
-  if (book == nullptr || bar == nullptr) return;
-  auto* group = book->GetComponent<platform::ScaleGroup>();
-  if (group != nullptr) group->room.h = platform::WidgetsBox(*bar).y;
+  if (book == nullptr) return;
+  if (auto* group = book->GetComponent<platform::ScaleGroup>()) {
+    group->clearOf = {"HudBar"};
+    group->clearUpward = true;
+  }
 }
 
 }  // namespace content

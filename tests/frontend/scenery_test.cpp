@@ -88,7 +88,9 @@ TEST_F(SceneryTest, TheRoadIsStrewnWithStonesAndTuftsThatMoveWithTheWorld) {
   platform::GameObject& ground = *runtime.scene().FindByName("Ground");
   const int top = static_cast<int>(
       Projection(runtime.scene()).ToCanvas(ground.Position() + platform::Vec3{0, 2, 0}).y);
-  // Left of the action bar: the earth below the ground's edge and the band just above it.
+  // The road alone, without the HUD over it: the earth below the ground's edge and the
+  // band just above it.
+  Game().hud->SetOn(false);
   const SDL_Rect earth{0, top + 14, 390, kCanvasHeight - top - 14};
   const SDL_Rect edge{0, top - 14, 390, 12};
   const auto stone = [](Rgb p) { return std::abs(p.r - p.b) < 30 && p.r > 90 && p.g > 85; };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "frontend/canvas_fixture.h"
 #include "frontend/fonts.h"
+#include "frontend/projection.h"
 #include "frontend/screenshot.h"
 #include "frontend/text_layout.h"
 #include "game/fight_scene.h"
@@ -19,6 +21,7 @@
 #include "items/ui_item_slot.h"
 #include "platform/display_options.h"
 #include "platform/files.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/widgets/modal_box.h"
 #include "platform/widgets/spell_slot.h"
 #include "platform/widgets/tooltip_panel.h"
@@ -373,6 +376,104 @@ class ScaledWindowsFit : public WindowsFit, public testing::WithParamInterface<S
     EXPECT_EQ(IMG_SavePNG(shown, file.c_str()), 0) << IMG_GetError();
   }
 
+  bool InHud(const GameObject& object) {
+    const GameObject* top = &object;
+    while (top->parent() != nullptr) top = top->parent();
+    return top != &object && top->name() == "HUD";
+  }
+
+  // The HUD's widgets where the interface scale draws them, shown or not, each added to
+  // the box of its group.
+  std::map<std::string, platform::Rect> HudGroups(std::vector<std::string>& misfits) {
+    std::map<std::string, platform::Rect> groups;
+    const platform::UiScaling scaling(runtime.scene());
+    for (const GameObject* object : runtime.scene().Objects()) {
+      if (!InHud(*object)) continue;
+      for (const auto& component : object->components()) {
+        const auto* widget = dynamic_cast<const platform::Widget*>(component.get());
+        if (widget == nullptr || widget->rect.w <= 0 || widget->rect.h <= 0) continue;
+        const platform::ScaleGroup* group = platform::UiScaling::GroupOf(*object);
+        if (group == nullptr) {
+          misfits.push_back(object->name() + " does not scale with the interface");
+          continue;
+        }
+        const platform::Rect r = scaling.ScreenRect(*widget);
+        if (r.x < 0 || r.y < 0 || r.x + r.w > 1280 || r.y + r.h > 720) {
+          misfits.push_back(object->name() + " is off the screen");
+        }
+        platform::Rect& box = groups[platform::UiScaling::NameOf(*group)];
+        if (box.w <= 0) {
+          box = r;
+          continue;
+        }
+        const float right = std::max(box.x + box.w, r.x + r.w);
+        const float bottom = std::max(box.y + box.h, r.y + r.h);
+        box.x = std::min(box.x, r.x);
+        box.y = std::min(box.y, r.y);
+        box.w = right - box.x;
+        box.h = bottom - box.y;
+      }
+    }
+    return groups;
+  }
+
+  // The HUD in a fight with the longest texts it shows and its boss bar and jump button
+  // out: every part on the screen with its text inside, no two parts overlapping, and
+  // none of those always shown over the fighters.
+  void ExpectHudFits() {
+    runtime.Frame(1.0 / 60);
+    GameObject* hud = runtime.scene().FindByName("HUD");
+    ASSERT_NE(hud, nullptr);
+    hud->Find("BossBar")->SetActive(true);
+    hud->Find("JumpButton")->SetActive(true);
+    const std::pair<const char*, const char*> longest[] = {
+        {"WaveLabel", "Wave 1000"},
+        {"LevelLabel", "Level 100"},
+        {"HpText", "100%"},
+        {"Gold", "99999"},
+        {"Silver", "99"},
+        {"Copper", "99"},
+        {"Name", "Goblin Warchief"},
+        {"Text", "You leveled up!"},
+    };
+    for (GameObject* object : runtime.scene().Objects()) {
+      auto* label = object->GetComponent<platform::Label>();
+      for (const auto& [name, text] : longest) {
+        if (label != nullptr && object->name() == name && InHud(*object)) label->text = text;
+      }
+    }
+    std::vector<std::string> misfits = Misfits();
+    const std::map<std::string, platform::Rect> groups = HudGroups(misfits);
+    for (auto a = groups.begin(); a != groups.end(); ++a) {
+      for (auto b = std::next(a); b != groups.end(); ++b) {
+        if (Overlap(a->second, b->second)) misfits.push_back(a->first + " overlaps " + b->first);
+      }
+    }
+    const Projection projection(runtime.scene());
+    for (const GameObject* fighter : {&Hero().gameObject(), game::Locator::GetEnemy()}) {
+      ASSERT_NE(fighter, nullptr);
+      const auto& collider = *fighter->GetComponent<platform::BoxCollider2D>();
+      const platform::Vec3 at = fighter->Position();
+      const SDL_FPoint a =
+          projection.ToCanvas({at.x - collider.size.x / 2, at.y + collider.size.y / 2, 0});
+      const SDL_FPoint b =
+          projection.ToCanvas({at.x + collider.size.x / 2, at.y - collider.size.y / 2, 0});
+      const platform::Rect body{a.x, a.y, b.x - a.x, b.y - a.y};
+      for (const char* part : {"HudStatus", "HudWave", "HudButtons", "HudPurse", "HudBar"}) {
+        if (groups.count(part) == 0) misfits.push_back(std::string("no ") + part);
+        if (groups.count(part) != 0 && Overlap(groups.at(part), body)) {
+          misfits.push_back(std::string(part) + " is over " + fighter->name());
+        }
+      }
+    }
+    EXPECT_EQ(misfits, std::vector<std::string>{}) << "the HUD at " << Tag();
+    hud->Find("BossBar")->SetActive(false);
+    hud->Find("JumpButton")->SetActive(false);
+  }
+  static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* screen_ = nullptr;
   platform::WidgetInput input_;
@@ -388,6 +489,10 @@ TEST_P(ScaledWindowsFit, EveryWindowStaysOnScreenAndAnswersWhereItIsDrawn) {
   }
   PressOnScreen("NewGameButton");
   Advance(3.1);
+  ExpectHudFits();
+  ExpectOnScreen("fight");
+  // A bar slot answers where it is drawn.
+  PressOnScreen(*platform::SpellSlot::GetSlotsWithId(1).at(0));
 
   auto helm = std::make_shared<items::UIItemInfo>();
   helm->ItemType = static_cast<int>(items::UIEquipmentType::Head);
@@ -465,8 +570,9 @@ TEST_P(ScaledWindowsFit, EveryWindowStaysOnScreenAndAnswersWhereItIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledWindowsFit,
-                         testing::Values(ScreenCase{150, 1280, 720}, ScreenCase{75, 1280, 720},
-                                         ScreenCase{150, 2400, 1080}, ScreenCase{75, 2400, 1080}),
+                         testing::Values(ScreenCase{150, 1280, 720}, ScreenCase{100, 1280, 720},
+                                         ScreenCase{75, 1280, 720}, ScreenCase{150, 2400, 1080},
+                                         ScreenCase{100, 2400, 1080}, ScreenCase{75, 2400, 1080}),
                          [](const testing::TestParamInfo<ScreenCase>& info) {
                            return "At" + std::to_string(info.param.percent) + "Percent" +
                                   std::to_string(info.param.width) + "x" +

@@ -25,7 +25,7 @@ TEST_F(BossBarTest, TheBossesBarWithItsNameShowsOnlyWhileABossFights) {
   ASSERT_TRUE(Bar().root->activeSelf());
   EXPECT_EQ(Bar().name->text, Locator::GetFirstEnemy()->name());
   EXPECT_NEAR(Bar().bar->fillAmount, Enemy()->hp / Enemy()->maxHp, 1e-5);
-  EXPECT_GT(Bar().bar->rect.w, 400) << "a large bar across the top";
+  EXPECT_GT(Bar().bar->rect.w, 340) << "a bar across the middle of the top";
   EXPECT_LT(Bar().bar->rect.y, 120);
 
   KillEnemy();

@@ -34,6 +34,8 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
       if (widget != nullptr && widget->IsShown()) widgets.push_back(widget);
     }
   }
+  const UiScaling scaling(scene);
+  std::erase_if(widgets, [&scaling](const Widget* widget) { return scaling.SteppedBack(*widget); });
   std::sort(widgets.begin(), widgets.end(), [](const Widget* a, const Widget* b) {
     if (a->layer != b->layer) return a->layer < b->layer;
     return a->InstanceId() < b->InstanceId();

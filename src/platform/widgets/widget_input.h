@@ -12,7 +12,8 @@ class Scene;
 
 // The widgets of the scene that are shown now, in drawing order: by layer, then in
 // creation order (the last one is on top), except that the top-most shown modal widget
-// and the widgets on the objects below it come after all others.
+// and the widgets on the objects below it come after all others. A HUD part that steps
+// back for a window (ScaleGroup::stepsBackForWindows) is left out.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
 
 // The top-most shown modal widget among widgets in drawing order, or null.

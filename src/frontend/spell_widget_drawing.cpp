@@ -125,24 +125,11 @@ RowLook LookOf(const std::string& style) {
   return it != looks.end() ? it->second : RowLook{15, {0.95f, 0.95f, 0.92f, 1}, false};
 }
 
-float RowHeight(const platform::TooltipRow& row, float scale) {
-  switch (row.kind) {
-    case platform::TooltipRowKind::kTitle:
-      return platform::TooltipPanel::kTitleHeight * scale;
-    case platform::TooltipRowKind::kSpacer:
-      return platform::TooltipPanel::kSpacerHeight * scale;
-    default:
-      // One line per line break the text carries.
-      return platform::TooltipPanel::kLineHeight * scale *
-             static_cast<float>(1 + std::count(row.left.begin(), row.left.end(), '\n'));
-  }
-}
-
 void DrawTooltip(SDL_Renderer* renderer, TextPainter& text, const platform::TooltipPanel& panel,
                  const WidgetPlacement& at) {
   const float scale = at.textScale;
   float height = 2 * platform::TooltipPanel::kPadding * scale;
-  for (const platform::TooltipRow& row : panel.Rows()) height += RowHeight(row, scale);
+  for (const platform::TooltipRow& row : panel.Rows()) height += row.height * scale;
   SDL_FRect area = at.area;
   area.h = std::max(area.h, height);
   // Kept on the canvas when its lines need more room than the panel counted.
@@ -152,11 +139,11 @@ void DrawTooltip(SDL_Renderer* renderer, TextPainter& text, const platform::Tool
   const float pad = platform::TooltipPanel::kPadding * scale;
   float y = area.y + pad;
   for (const platform::TooltipRow& row : panel.Rows()) {
-    const float h = RowHeight(row, scale);
+    const float h = row.height * scale;
     const SDL_FRect box{area.x + pad, y, area.w - 2 * pad, h};
     if (row.kind == platform::TooltipRowKind::kTitle) {
-      Write(text, row.left, 20 * scale, {1, 1, 1, 1}, true, platform::TextAlign::kLeft, box,
-            at.opacity);
+      Write(text, row.left, platform::TooltipPanel::kTitleFontSize * scale, {1, 1, 1, 1}, true,
+            platform::TextAlign::kLeft, box, at.opacity);
     } else if (row.kind != platform::TooltipRowKind::kSpacer) {
       const RowLook left = LookOf(row.leftStyle);
       Write(text, row.left, left.size * scale, left.color, left.bold, platform::TextAlign::kLeft,

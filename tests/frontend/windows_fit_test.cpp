@@ -64,6 +64,10 @@ class WindowsFit : public testing_support::FightScene {
       if (r.x < 0 || r.y < 0 || r.x + r.w > 1280 || r.y + r.h > 720) {
         misfits.push_back(name + " is off the screen");
       }
+      if (const auto* panel = dynamic_cast<const platform::TooltipPanel*>(widget)) {
+        const std::vector<std::string> titles = TitleMisfits(*panel, r, scale);
+        misfits.insert(misfits.end(), titles.begin(), titles.end());
+      }
       std::vector<platform::TextRun> runs;
       float size = 0;
       if (const auto* label = dynamic_cast<const platform::Label*>(widget)) {
@@ -81,6 +85,28 @@ class WindowsFit : public testing_support::FightScene {
       const int height = ShownHeight(lines);
       if (width > r.w + 1 || height > r.h + 1) {
         misfits.push_back(name + " text \"" + runs.front().text + "\" overflows");
+      }
+    }
+    return misfits;
+  }
+
+  // Titles of a tooltip, laid out as the frontend lays them out where the panel is drawn,
+  // that are taller than their rows.
+  std::vector<std::string> TitleMisfits(const platform::TooltipPanel& panel,
+                                        const platform::Rect& drawn, float scale) {
+    std::vector<std::string> misfits;
+    const float pad = platform::TooltipPanel::kPadding * scale;
+    for (const platform::TooltipRow& row : panel.Rows()) {
+      if (row.kind != platform::TooltipRowKind::kTitle) continue;
+      int height = 0;
+      for (const TextLine& line :
+           LayOutText(platform::ParseRichText(row.left, {{}, true, false, 0}),
+                      platform::TooltipPanel::kTitleFontSize * scale,
+                      static_cast<int>(drawn.w - 2 * pad), fonts)) {
+        height += line.height;
+      }
+      if (height > row.height * scale + 1) {
+        misfits.push_back("tooltip title \"" + row.left + "\" overflows its row");
       }
     }
     return misfits;

@@ -1,10 +1,14 @@
 #include "platform/widgets/tooltip_panel.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/display_options.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/text_measure.h"
 #include "platform/widgets/ui_scale.h"
 
 namespace platform {
@@ -14,6 +18,12 @@ namespace {
 constexpr int kTooltipLayer = 100;
 constexpr float kGap = 6;
 
+// One line per line break the text carries.
+float LinesHeight(const std::string& text) {
+  return TooltipPanel::kLineHeight *
+         static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
+}
+
 }  // namespace
 
 void TooltipPanel::Clear() {
@@ -21,19 +31,37 @@ void TooltipPanel::Clear() {
   rect.h = 2 * kPadding;
 }
 
+void TooltipPanel::Add(TooltipRow row) {
+  rect.h += row.height;
+  rows_.push_back(std::move(row));
+}
+
+float TooltipPanel::TitleHeight(const std::string& text) const {
+  const float scale = FittedScale(rect, DisplayOptions::Current().uiScale);
+  const auto height = [this, scale](const std::string& shown) {
+    Label title;
+    title.text = shown;
+    title.fontSize = kTitleFontSize * scale;
+    title.bold = true;
+    title.rect.w = (rect.w - 2 * kPadding) * scale;
+    return TextHeight(title);
+  };
+  // The lines past the first make the row taller.
+  return kTitleHeight + std::max(0.0f, height(text) - height("M")) / scale;
+}
+
 void TooltipPanel::AddTitle(std::string text) {
-  rows_.push_back({TooltipRowKind::kTitle, std::move(text), "", "", ""});
-  Grow(kTitleHeight);
+  const float height = TitleHeight(text);
+  Add({TooltipRowKind::kTitle, std::move(text), "", "", "", height});
 }
 
 void TooltipPanel::AddSpacer() {
-  rows_.push_back({TooltipRowKind::kSpacer, "", "", "", ""});
-  Grow(kSpacerHeight);
+  Add({TooltipRowKind::kSpacer, "", "", "", "", kSpacerHeight});
 }
 
 void TooltipPanel::AddLine(std::string text, std::string style) {
-  rows_.push_back({TooltipRowKind::kLine, std::move(text), "", std::move(style), ""});
-  Grow(kLineHeight);
+  const float height = LinesHeight(text);
+  Add({TooltipRowKind::kLine, std::move(text), "", std::move(style), "", height});
 }
 
 void TooltipPanel::AddLineColumn(std::string text, std::string style) {
@@ -43,8 +71,8 @@ void TooltipPanel::AddLineColumn(std::string text, std::string style) {
     rows_.back().rightStyle = std::move(style);
     return;
   }
-  rows_.push_back({TooltipRowKind::kColumns, std::move(text), "", std::move(style), ""});
-  Grow(kLineHeight);
+  const float height = LinesHeight(text);
+  Add({TooltipRowKind::kColumns, std::move(text), "", std::move(style), "", height});
 }
 
 void TooltipPanel::ShowBeside(const Rect& anchor) {

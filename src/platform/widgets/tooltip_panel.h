@@ -19,6 +19,8 @@ struct TooltipRow {
   std::string right;
   std::string leftStyle;
   std::string rightStyle;
+  // In canvas pixels at 100 %; the frontend draws the row this tall times the scale.
+  float height = 0;
 };
 
 // The hover tooltip panel: a title, lines, lines in two columns and spacers, shown next
@@ -31,6 +33,8 @@ class TooltipPanel : public Widget {
   static constexpr float kLineHeight = 22;
   static constexpr float kSpacerHeight = 10;
   static constexpr float kPadding = 10;
+  // The title's letters, bold.
+  static constexpr float kTitleFontSize = 20;
 
   // The widths the item and the spell tooltips ask for.
   int itemTooltipWidth = 320;
@@ -60,7 +64,10 @@ class TooltipPanel : public Widget {
   static TooltipPanel* Find(const Scene& scene);
 
  private:
-  void Grow(float height) { rect.h += height; }
+  void Add(TooltipRow row);
+  // A title row's height: taller by the lines a long title wraps onto, measured the way
+  // the frontend lays it out at the interface scale it is drawn at.
+  float TitleHeight(const std::string& text) const;
 
   std::vector<TooltipRow> rows_;
 };

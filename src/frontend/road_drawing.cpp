@@ -20,12 +20,20 @@ constexpr SDL_Color kDarkEarth{66, 48, 32, 255};
 constexpr SDL_Color kGrass{76, 138, 56, 255};
 constexpr SDL_Color kDarkGrass{56, 108, 44, 255};
 
+// The tile is repeated edge to edge, so what reaches over one edge is painted again over
+// the other, where the next copy continues it.
+template <class Paint>
+void Wrapped(float x, Paint paint) {
+  for (const float copy : {x - kTileWidth, x, x + kTileWidth}) paint(copy);
+}
+
 void PaintPatches(SDL_Renderer* r) {
   for (int i = 0; i < 10; ++i) {
-    const float x = kTileWidth * Noise(i + 700);
     const float y = kRise + 30 + (kDepth - kRise - 40) * Noise(i + 710);
-    FillPolygon(r, Disc(x, y, 40 + 50 * Noise(i + 720), 8 + 8 * Noise(i + 730)),
-                Faded(kDarkEarth, 0.55f));
+    Wrapped(kTileWidth * Noise(i + 700), [&](float x) {
+      FillPolygon(r, Disc(x, y, 40 + 50 * Noise(i + 720), 8 + 8 * Noise(i + 730)),
+                  Faded(kDarkEarth, 0.55f));
+    });
   }
 }
 
@@ -42,9 +50,10 @@ void PaintStones(SDL_Renderer* r) {
                 Faded({236, 232, 222, 255}, 0.5f));
   }
   for (int i = 0; i < 48; ++i) {
-    const float x = kTileWidth * Noise(i + 500);
     const float y = kRise + 14 + (kDepth - kRise - 20) * Noise(i + 510);
-    FillPolygon(r, Disc(x, y, 1.5f + 2 * Noise(i + 520)), Shade(kStone, 0.6f + 0.6f * Noise(i)));
+    Wrapped(kTileWidth * Noise(i + 500), [&](float x) {
+      FillPolygon(r, Disc(x, y, 1.5f + 2 * Noise(i + 520)), Shade(kStone, 0.6f + 0.6f * Noise(i)));
+    });
   }
 }
 

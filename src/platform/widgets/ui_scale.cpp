@@ -180,10 +180,13 @@ UiScaling::UiScaling(const Scene& scene, float uiScale) {
   std::map<const ScaleGroup*, Rect> own;
   std::map<std::string, Rect> shared;
   std::vector<const Window*> windows;
+  for (const GameObject* object : scene.Objects()) AddShownWindows(*object, windows);
+  // At 100 % the groups stay where they are laid out, and with no window open no part
+  // steps back: nothing to work out.
+  if (uiScale == 1 && windows.empty()) return;
   // The highest layer of each group's widgets, by its name.
   std::map<std::string, int> topLayer;
   for (const GameObject* object : scene.Objects()) {
-    AddShownWindows(*object, windows);
     const ScaleGroup* group = GroupOf(*object);
     if (group == nullptr) continue;
     AddWidgets(*object, group->shared.empty() ? own[group] : shared[group->shared],

@@ -185,7 +185,11 @@ TEST_F(BundleLoaderTest, BadAnswersFallBackToTheCacheOrTheInstalledCopy) {
       EXPECT_TRUE(platform::Log::Contains(cached ? "playing from the cached version 1"
                                                  : "installed with the game"))
           << c.what;
-      EXPECT_GT(frames, 1) << c.what;
+      // A quick bad answer may be settled within the first frame; a stalled one must not
+      // hold that frame up.
+      if (c.mode == testing_support::BundleServer::Mode::kStallAfterHeaders) {
+        EXPECT_GT(frames, 1) << c.what;
+      }
       EXPECT_FALSE(platform::BundleCache::Device().IsCached(server.BaseUrl() + "field", 2))
           << c.what;
     }

@@ -10,7 +10,7 @@
 #   4. with BALANCER=1, uploads and the top-ten read through nginx as a reverse proxy
 #      with kept-alive connections to two server instances on the one Redis, and
 #      whether both instances then answer the same top ten.
-# The cores the script is given are split: wrk gets the first WRK_CORES (default 2,
+# The cores the script is given are split: wrk gets the first WRK_CORES (default 3,
 # one wrk thread each), the servers and nginx the rest, with one thread or worker per
 # core (THREADS sets it); Redis gets the last of those to itself, as a store on a
 # machine of its own, and the servers on it the others. With wrk on the same cores the
@@ -29,7 +29,7 @@ join() {
   local IFS=,
   echo "$*"
 }
-wrk_cores=${WRK_CORES:-2}
+wrk_cores=${WRK_CORES:-3}
 if [ "${#cores[@]}" -gt 3 ] && [ "$wrk_cores" -lt "${#cores[@]}" ]; then
   load_cores=("${cores[@]:0:$wrk_cores}")
   serve_cores=("${cores[@]:$wrk_cores}")

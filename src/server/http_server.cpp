@@ -34,6 +34,7 @@ using Timer = net::basic_waitable_timer<Clock, net::wait_traits<Clock>, Executor
 constexpr std::chrono::seconds kGrace{2};
 // How often a loop closes connections past their deadline.
 constexpr std::chrono::milliseconds kSweep{250};
+constexpr std::chrono::milliseconds kAcceptPause{50};
 
 double Now() {
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -246,7 +247,8 @@ void RunLoop(net::io_context& context) {
 // by a hash of the client's address: uneven shares, and the fullest loop sets the
 // slowest answers.
 struct Listener {
-  explicit Listener(Loop& first) : acceptor(first.context.get_executor()) {}
+  explicit Listener(Loop& first)
+      : acceptor(first.context.get_executor()), pause(first.context.get_executor()) {}
 
   Loop& Quietest() {
     Loop* best = nullptr;
@@ -259,6 +261,8 @@ struct Listener {
   }
 
   Acceptor acceptor;
+  // Holds accepting back for a moment after a failed accept.
+  Timer pause;
   std::vector<Loop*> loops;
   std::size_t turn = 0;
 };
@@ -290,17 +294,24 @@ void Accept(Listener& listener) {
       loop.context.get_executor(), [&listener, &loop](beast::error_code ec, Socket socket) {
         if (ec) {
           if (ec == net::error::operation_aborted || !listener.acceptor.is_open()) return;
-        } else {
-          HandOver(loop, std::move(socket));
-          // The rest of a burst is taken at once (the socket does not block), not one
-          // connection per turn of the first loop's work, which would hold the last
-          // ones' first requests back.
-          for (;;) {
-            Loop& next = listener.Quietest();
-            Socket more = listener.acceptor.accept(next.context.get_executor(), ec);
-            if (ec) break;
-            HandOver(next, std::move(more));
-          }
+          // A failed accept (out of file descriptors, say) leaves the connection waiting
+          // in the backlog, so accepting again at once would fail again at once and spin
+          // the loop's core; a pause gives ended connections time to free their places.
+          listener.pause.expires_after(kAcceptPause);
+          listener.pause.async_wait([&listener](beast::error_code waited) {
+            if (!waited) Accept(listener);
+          });
+          return;
+        }
+        HandOver(loop, std::move(socket));
+        // The rest of a burst is taken at once (the socket does not block), not one
+        // connection per turn of the first loop's work, which would hold the last ones'
+        // first requests back.
+        for (;;) {
+          Loop& next = listener.Quietest();
+          Socket more = listener.acceptor.accept(next.context.get_executor(), ec);
+          if (ec) break;
+          HandOver(next, std::move(more));
         }
         Accept(listener);
       });

@@ -1,14 +1,13 @@
 #include "platform/web/web_request.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "platform/runtime.h"
+#include "support/loopback_socket.h"
 #include "support/web_test_server.h"
 
 namespace platform {
@@ -80,18 +79,13 @@ TEST_F(WebRequestTest, AnErrorStatusAndARefusedConnectionAreFailures) {
 TEST_F(WebRequestTest, AServerThatNeverAnswersCostsTheRoutineNotTheFrame) {
   // A socket that listens but never accepts: the connection is made by the kernel and
   // the answer never comes.
-  const int silent = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  int port = 0;
+  const int silent = testing_support::BoundLoopbackSocket(port);
+  ASSERT_GE(silent, 0);
   ASSERT_EQ(listen(silent, 4), 0);
-  socklen_t length = sizeof address;
-  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
   WebRequest::SetTimeouts({0.5, 0.5});
 
-  fetcher.StartRoutine(
-      fetcher.Fetch("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/lb/"));
+  fetcher.StartRoutine(fetcher.Fetch("http://127.0.0.1:" + std::to_string(port) + "/lb/"));
   runtime.Advance(0.5);
   EXPECT_LT(fetcher.resumedInFrame, 0);
   ASSERT_TRUE(

@@ -1,13 +1,9 @@
 #include "platform/web/web_request.h"
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -22,23 +18,6 @@ std::mutex idleMutex;
 std::condition_variable idleChanged;
 std::mutex timeoutsMutex;
 WebTimeouts timeouts;
-
-// Splits "http://host[:port]/path" into the part the client connects to and the
-// request target. False for any other scheme or a missing host.
-bool SplitUrl(const std::string& url, std::string& origin, std::string& target) {
-  constexpr std::string_view scheme = "http://";
-  if (url.compare(0, scheme.size(), scheme) != 0) return false;
-  const std::size_t slash = url.find('/', scheme.size());
-  origin = url.substr(0, slash);
-  target = slash == std::string::npos ? "/" : url.substr(slash);
-  return origin.size() > scheme.size();
-}
-
-void SetLimit(double seconds, void (httplib::Client::*set)(time_t, time_t),
-              httplib::Client& client) {
-  const double whole = std::floor(seconds);
-  (client.*set)(static_cast<time_t>(whole), static_cast<time_t>((seconds - whole) * 1e6));
-}
 
 }  // namespace
 
@@ -80,49 +59,17 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, std::size_t maxByte
   // The worker owns its share of the state, so a request dropped by its routine
   // finishes harmlessly in the background (bounded by the time limits).
   std::thread([shared = request->shared_, url = std::move(url), limits = Timeouts(), maxBytes] {
-    int status = 0;
-    std::string error;
-    std::string body;
-    std::string origin;
-    std::string target;
-    if (!SplitUrl(url, origin, target)) {
-      error = "Unsupported URL";
-    } else {
-      httplib::Client client(origin);
-      client.set_url_encode(false);
-      client.set_keep_alive(false);
-      SetLimit(limits.connectSeconds, &httplib::Client::set_connection_timeout, client);
-      SetLimit(limits.readSeconds, &httplib::Client::set_read_timeout, client);
-      SetLimit(limits.readSeconds, &httplib::Client::set_write_timeout, client);
-      bool tooLarge = false;
-      const auto answer = [&](const httplib::Response& response) {
-        const std::string length = response.get_header_value("Content-Length");
-        tooLarge = !length.empty() && std::strtoull(length.c_str(), nullptr, 10) > maxBytes;
-        return !tooLarge;
-      };
-      const auto receive = [&](const char* data, std::size_t size) {
-        tooLarge = body.size() + size > maxBytes;
-        if (!tooLarge) body.append(data, size);
-        return !tooLarge;
-      };
-      const auto advance = [&shared](std::uint64_t received, std::uint64_t total) {
-        if (total > 0) shared->progress = static_cast<float>(received) / total;
-        return true;
-      };
-      if (httplib::Result result = client.Get(target, answer, receive, advance)) {
-        status = result->status;
-        if (status < 200 || status > 299) error = "HTTP " + std::to_string(status);
-      } else if (tooLarge) {
-        error = "The answer is larger than " + std::to_string(maxBytes) + " bytes";
-        body.clear();
-      } else {
-        error = httplib::to_string(result.error());
-      }
+    const auto advance = [&shared](std::uint64_t received, std::uint64_t total) {
+      if (total > 0) shared->progress = static_cast<float>(received) / total;
+    };
+    HttpAnswer answer = HttpGet(url, limits, maxBytes, advance);
+    if (answer.error.empty() && (answer.status < 200 || answer.status > 299)) {
+      answer.error = "HTTP " + std::to_string(answer.status);
     }
     std::lock_guard lock(shared->mutex);
-    shared->status = status;
-    shared->error = std::move(error);
-    shared->body = std::move(body);
+    shared->status = answer.status;
+    shared->error = std::move(answer.error);
+    shared->body = std::move(answer.body);
     shared->finished = true;
     std::lock_guard idle(idleMutex);
     if (--inFlight == 0) idleChanged.notify_all();

@@ -6,18 +6,12 @@
 #include <string_view>
 
 #include "platform/routine.h"
+#include "platform/web/http_get.h"
 
 namespace platform {
 
-// Time limits of every web request, in seconds: how long to wait for the connection
-// and for each read of the answer. A dead or slow server costs a routine this long at
-// most; it never costs a frame.
-struct WebTimeouts {
-  double connectSeconds = 3;
-  double readSeconds = 5;
-};
-
-// One HTTP GET, sent at creation on a worker thread of its own. Its outcome becomes
+// One HTTP GET (http_get.h), sent at creation on a worker thread of its own, so a dead
+// or slow server costs the routine that waits for it, never a frame. Its outcome becomes
 // visible on the thread that asks (the main thread): Poll() or isDone() moves the
 // worker's answer over once it is there, so routines and components never see a
 // half-written result. Only plain http:// URLs are sent; anything else fails at once.

@@ -241,6 +241,11 @@ void RunLoop(net::io_context& context) {
   }
 }
 
+void Bind(int core) {
+  if (!BindThisThread(core))
+    std::fprintf(stderr, "wavebound-server: an event loop cannot be bound to core %d\n", core);
+}
+
 // The one listening socket, on the first loop's thread. Each connection goes to the
 // loop with the fewest open connections (the next in turn on a tie) and stays there.
 // Sockets of their own per loop would leave the spreading to the kernel, which picks
@@ -397,13 +402,24 @@ void HttpServer::Run() {
       for (auto& loop : impl_->loops) loop->context.stop();
     });
   });
+  const std::vector<int> cores = LoopCores(AllowedCores(), static_cast<int>(impl_->loops.size()),
+                                           impl_->shared.settings.pinning);
   // Each loop writes the last of its log lines once it has stopped.
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < impl_->loops.size(); ++i)
-    threads.emplace_back([&loop = *impl_->loops[i]] {
+    threads.emplace_back([&loop = *impl_->loops[i], core = cores.empty() ? -1 : cores[i]] {
+      if (core >= 0) Bind(core);
       RunLoop(loop.context);
       loop.log.Flush();
     });
+  // The first loop's thread is bound last, so the others start with the whole set.
+  if (!cores.empty()) {
+    Bind(cores.front());
+    std::string list;
+    for (const int core : cores) list += (list.empty() ? "" : ", ") + std::to_string(core);
+    std::fprintf(stderr, "wavebound-server: the event loops are bound to cores %s, one each\n",
+                 list.c_str());
+  }
   RunLoop(first.context);
   first.log.Flush();
   for (std::thread& thread : threads) thread.join();

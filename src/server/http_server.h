@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/access_log.h"
+#include "server/loop_cores.h"
 #include "server/router.h"
 
 namespace server {
@@ -15,6 +16,7 @@ struct HttpSettings {
   // 0 picks a free port.
   int port = 8357;
   int threads = 4;
+  LoopPinning pinning = LoopPinning::kAuto;
   // Connections beyond this are closed as soon as they are accepted.
   int maxConnections = 10000;
   // The whole of a request must arrive within this, and an idle keep-alive connection

@@ -50,6 +50,13 @@ const std::vector<OptionSpec>& Table() {
        [](ServerOptions& o, std::string_view v) { return ReadInt(v, 0, 65535, o.http.port); }},
       {"--threads", "N", "event-loop threads (default 4)",
        [](ServerOptions& o, std::string_view v) { return ReadInt(v, 1, 256, o.http.threads); }},
+      {"--pin-threads", "WHEN",
+       "one core per event loop: auto (when given as many cores as loops), always, never",
+       [](ServerOptions& o, std::string_view v) {
+         const std::optional<LoopPinning> pinning = ParseLoopPinning(v);
+         if (pinning) o.http.pinning = *pinning;
+         return pinning.has_value();
+       }},
       {"--max-connections", "N", "open connections at most (default 10000)",
        [](ServerOptions& o, std::string_view v) {
          return ReadInt(v, 1, 1000000, o.http.maxConnections);

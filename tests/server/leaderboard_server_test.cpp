@@ -10,11 +10,13 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "server/loop_cores.h"
 #include "server_processes.h"
 
 namespace server_test {
@@ -270,6 +272,52 @@ TEST(LeaderboardServerHttpTest, ConnectionsOverTheCapAreClosedAndEndedOnesFreeTh
   EXPECT_TRUE(AnswersOnce(server, second));
 }
 
+// The cores a thread may run on, as the kernel lists them ("3", "0-9").
+std::string AllowedList(const std::filesystem::path& status) {
+  std::ifstream in(status);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("Cpus_allowed_list:"))
+      return line.substr(line.find_first_not_of(" \t", line.find(':') + 1));
+  return "";
+}
+
+// The same for every thread of a process.
+std::multiset<std::string> ThreadCores(pid_t pid) {
+  std::multiset<std::string> lists;
+  std::error_code ec;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec))
+    lists.insert(AllowedList(task.path() / "status"));
+  return lists;
+}
+
+TEST(LeaderboardServerHttpTest, BoundLoopsRunOnACoreEachAndStillAnswer) {
+  const std::vector<int> allowed = server::AllowedCores();
+  if (allowed.size() < 3) GTEST_SKIP() << "needs three cores";
+  const std::string all = AllowedList("/proc/self/status");
+  // Two loops on more than two cores: only "always" binds them, to the first two.
+  for (const std::string pinning : {"always", "never", "auto"}) {
+    TestServer server("sqlite", "", std::nullopt, {"--pin-threads", pinning});
+    ASSERT_FALSE(server.baseUrl.empty()) << server.Output();
+    const RawConnection one(server.host, server.port);
+    const RawConnection two(server.host, server.port);
+    EXPECT_TRUE(AnswersOnce(server, one)) << pinning;
+    EXPECT_TRUE(AnswersOnce(server, two)) << pinning;
+    std::multiset<std::string> expected = {all};
+    if (pinning == "always")
+      expected.insert({std::to_string(allowed[0]), std::to_string(allowed[1])});
+    else
+      expected.insert({all, all});
+    // The loops bind themselves as they start; the store's writer keeps every core.
+    std::multiset<std::string> cores;
+    for (int attempt = 0; attempt < 200 && cores != expected; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      cores = ThreadCores(server.process().pid());
+    }
+    EXPECT_EQ(cores, expected) << pinning;
+  }
+}
+
 class LeaderboardServerTest : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -437,6 +485,7 @@ TEST(LeaderboardServerOptionsTest, HelpAndBadOptions) {
            {{WAVEBOUND_SERVER_PATH, "--port", "70000"}, 2},
            {{WAVEBOUND_SERVER_PATH, "--store", "files"}, 2},
            {{WAVEBOUND_SERVER_PATH, "--read-code", "XYZ"}, 2},
+           {{WAVEBOUND_SERVER_PATH, "--pin-threads", "sometimes"}, 2},
        }) {
     Process process(args, out);
     EXPECT_EQ(process.Wait(10), status) << args[1];

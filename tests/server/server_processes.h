@@ -60,6 +60,7 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   void Signal(int signal) const { kill(pid_, signal); }
   // The exit status, or nothing when it did not end within `seconds`.
   std::optional<int> Wait(double seconds) {

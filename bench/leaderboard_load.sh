@@ -12,8 +12,8 @@
 #      whether both instances then answer the same top ten.
 # The cores the script is given are split: wrk gets the first WRK_CORES (default 3,
 # one wrk thread each), the servers and nginx the rest, with one thread or worker per
-# core (THREADS sets it); Redis gets the last of those to itself, as a store on a
-# machine of its own, and the servers on it the others. With wrk on the same cores the
+# core (THREADS sets it), each then bound to its core; Redis gets the last of those to
+# itself, as a store on a machine of its own, and the servers on it the others. With wrk on the same cores the
 # load generator and the server steal time from each other and the slowest answers
 # measure the scheduler, not the server. With three cores or fewer everything shares
 # them all. Everything it starts is stopped at exit; only 127.0.0.1
@@ -130,12 +130,13 @@ curl -s "$top_ten" >"$work/www/top10.txt"
 
 user_line=""
 [ "$(id -u)" -eq 0 ] && user_line="user root;"
-# An nginx of the script's own: $1 its name, $2 its workers, the inside of its http
-# block on stdin.
+# An nginx of the script's own: $1 its name, $2 its workers, $3 more lines for its top
+# level, the inside of its http block on stdin.
 nginx_conf() {
   cat <<CONF
 $user_line
 worker_processes $2;
+${3:-}
 daemon off;
 pid $work/$1.pid;
 error_log $work/$1-error.log;
@@ -148,8 +149,20 @@ $(cat)
 CONF
 }
 
+# With a core per thread the server binds each event loop to its core; nginx's workers
+# are bound the same way, so both stand on the same footing.
+affinity=""
+if [ "$threads" = "${#serve_cores[@]}" ]; then
+  affinity="worker_cpu_affinity"
+  for core in "${serve_cores[@]}"; do
+    mask=1
+    for ((bit = 0; bit < core; bit++)); do mask+=0; done
+    affinity+=" $mask"
+  done
+  affinity+=";"
+fi
 nginx_port=$(free_port)
-nginx_conf nginx "$threads" >"$work/nginx.conf" <<CONF
+nginx_conf nginx "$threads" "$affinity" >"$work/nginx.conf" <<CONF
   types { text/plain txt; }
   server {
     listen 127.0.0.1:$nginx_port;
@@ -163,7 +176,7 @@ sleep 0.5
 
 echo "answer: $(wc -c <"$work/www/top10.txt") bytes, ten rows"
 echo "wrk on cores $(join "${load_cores[@]}") (${#load_cores[@]} threads)," \
-  "wavebound-server and nginx on cores $serve_cpus ($threads threads each)"
+  "wavebound-server and nginx on cores $serve_cpus ($threads threads each${affinity:+, one bound to each core})"
 rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)

@@ -2,14 +2,16 @@
 
 #include <time.h>
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fight_start.h"
 #include "frontend/canvas.h"
+#include "frontend/png_file.h"
 #include "frontend/renderer.h"
 
 namespace {
@@ -37,7 +39,8 @@ void SaveFrame(SDL_Renderer* target, const char* file) {
   if (picture == nullptr) return;
   if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB888, picture->pixels,
                            picture->pitch) == 0) {
-    IMG_SavePNG(picture, file);
+    std::string error;
+    frontend::SavePng(picture, file, error);
   }
   SDL_FreeSurface(picture);
 }

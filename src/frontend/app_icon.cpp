@@ -3,8 +3,8 @@
 #include <string>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include "frontend/png_file.h"
 #include "frontend/spell_icons.h"
 #include "platform/log.h"
 
@@ -23,11 +23,10 @@ bool SaveAppIcon(int size, const std::filesystem::path& file) {
     const float side = static_cast<float>(size);
     DrawSpellIcon(renderer, "magic_weapon_128", SDL_FRect{0, 0, side, side}, 1.0f);
     SDL_RenderFlush(renderer);
-    saved = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) {
-      platform::Log::Write("Could not save the game's icon " + file.string() + ": " +
-                           IMG_GetError());
-    }
+    std::string error;
+    saved = SavePng(surface, file, error);
+    if (!saved)
+      platform::Log::Write("Could not save the game's icon " + file.string() + ": " + error);
   }
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (surface != nullptr) SDL_FreeSurface(surface);

@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
-#include <SDL2/SDL_image.h>
-
 #include "frontend/canvas.h"
+#include "frontend/png_file.h"
 #include "frontend/renderer.h"
 #include "platform/log.h"
 #include "platform/picture_requests.h"
@@ -17,8 +16,8 @@ bool SaveScreenshot(const platform::Scene& scene, const std::filesystem::path& f
   if (!canvas.ready()) return false;
   Renderer(canvas.renderer()).Draw(scene);
   SDL_RenderFlush(canvas.renderer());
-  if (IMG_SavePNG(canvas.surface(), file.c_str()) != 0) {
-    platform::Log::Write("Could not save the screenshot " + file.string() + ": " + IMG_GetError());
+  if (std::string error; !SavePng(canvas.surface(), file, error)) {
+    platform::Log::Write("Could not save the screenshot " + file.string() + ": " + error);
     return false;
   }
   return true;

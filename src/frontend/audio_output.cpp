@@ -125,8 +125,20 @@ void AudioOutput::StreamMusic(const std::filesystem::path& file, double late, bo
   mixer_.PlayMusic(std::move(stream), start - whole, fade);
 }
 
+void AudioOutput::PlayEffect(const platform::ClipRef& clip, float volume) {
+  auto held = std::find_if(playing_.begin(), playing_.end(),
+                           [&](const auto& entry) { return entry.first == clip.get(); });
+  std::shared_ptr<const platform::Pcm> pcm =
+      held != playing_.end() ? held->second : clip->Samples();
+  // An effect that is not rendered yet is skipped: it belongs to this moment only.
+  if (!pcm) return;
+  if (held == playing_.end()) playing_.emplace_back(clip.get(), pcm);
+  mixer_.PlayEffect(std::move(pcm), volume, clip->important);
+}
+
 void AudioOutput::Update() {
   ApplySettings();
+  std::erase_if(playing_, [](const auto& entry) { return entry.second.use_count() == 1; });
   for (platform::SoundEvent& event : platform::SoundEvents::Take()) {
     switch (event.kind) {
       case platform::SoundEvent::Kind::Play:
@@ -139,8 +151,7 @@ void AudioOutput::Update() {
         mixer_.StopMusic(kStopFadeSeconds);
         break;
       case platform::SoundEvent::Kind::OneShot:
-        // An effect that is not rendered yet is skipped: it belongs to this moment only.
-        mixer_.PlayEffect(event.clip->Samples(), event.volume, event.clip->important);
+        PlayEffect(event.clip, event.volume);
         break;
     }
   }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/sound_mixer.h"
 #include "platform/audio/audio_clip.h"
@@ -51,6 +53,7 @@ class AudioOutput {
   // Plays a track from its file, `late` seconds into it.
   void StreamMusic(const std::filesystem::path& file, double late, bool loop, float fade);
   void ApplySettings();
+  void PlayEffect(const platform::ClipRef& clip, float volume);
 
   struct PendingMusic {
     platform::ClipRef clip;
@@ -65,6 +68,10 @@ class AudioOutput {
   std::optional<PendingMusic> pending_;
   // The streamed tracks started last (the one playing and the one fading out).
   std::shared_ptr<platform::PcmStream> streams_[2];
+  // The samples of the effects playing, each unpacked once: a clip played again while
+  // it still sounds shares them, and they are let go here, on the main thread, once the
+  // mixer is done with them, rather than freed by the audio thread.
+  std::vector<std::pair<const platform::AudioClip*, std::shared_ptr<const platform::Pcm>>> playing_;
   int musicSource_ = 0;
   bool effectsOn_ = true;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sound_effects.h"
+#include "platform/audio/packed_pcm.h"
 #include "platform/audio/synth.h"
 #include "spells/custom_invoker.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 TEST(EffectRendering, EveryRecipeRendersAudibleSoundOfItsLengthWithinFullScale) {
   std::set<std::string> names;
+  std::size_t bytes = 0;
+  std::size_t packedBytes = 0;
   for (const EffectRecipe& effect : EffectRecipes()) {
     SCOPED_TRACE(effect.name);
     EXPECT_TRUE(names.insert(effect.name).second) << "two effects share a name";
@@ -33,7 +36,13 @@ TEST(EffectRendering, EveryRecipeRendersAudibleSoundOfItsLengthWithinFullScale) 
     const double rms = std::sqrt(energy / static_cast<double>(pcm.samples.size())) / 32767;
     EXPECT_GT(rms, 0.01) << "too quiet to hear";
     EXPECT_EQ(platform::Synthesize(effect.recipe).samples, pcm.samples) << "not repeatable";
+    const platform::PackedPcm packed = platform::PackedPcm::Pack(pcm);
+    EXPECT_EQ(packed.Unpack().samples, pcm.samples) << "not packed losslessly";
+    bytes += pcm.samples.size() * sizeof(std::int16_t);
+    packedBytes += packed.Bytes();
   }
+  // The effects are held packed all game long: together they take about half the room.
+  EXPECT_LT(packedBytes, bytes * 6 / 10);
 }
 
 TEST(EffectRendering, EveryNamedMomentHasItsEffect) {

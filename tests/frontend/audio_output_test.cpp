@@ -43,7 +43,7 @@ class AudioOutputTest : public testing_support::FightScene {
 
   static bool EffectsReady() {
     for (const platform::ClipRef& clip : platform::AudioClips::All()) {
-      if (clip->cacheKey().empty() && !clip->Samples()) return false;
+      if (clip->cacheKey().empty() && !clip->HasSamples()) return false;
     }
     return true;
   }

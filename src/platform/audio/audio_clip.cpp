@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/audio/packed_pcm.h"
+
 namespace platform {
 namespace {
 
@@ -22,14 +24,31 @@ AudioClip::AudioClip(std::string name, double lengthSeconds, Render render, std:
       renderToFile_(std::move(renderToFile)) {}
 
 std::shared_ptr<const Pcm> AudioClip::Samples() const {
+  std::shared_ptr<const PackedPcm> packed;
+  {
+    std::lock_guard lock(mutex_);
+    if (samples_ || !packed_) return samples_;
+    packed = packed_;
+  }
+  return std::make_shared<const Pcm>(packed->Unpack());
+}
+
+bool AudioClip::HasSamples() const {
   std::lock_guard lock(mutex_);
-  return samples_;
+  return samples_ || packed_;
 }
 
 void AudioClip::SetSamples(Pcm pcm) {
-  auto shared = std::make_shared<const Pcm>(std::move(pcm));
+  std::shared_ptr<const Pcm> plain;
+  std::shared_ptr<const PackedPcm> packed;
+  if (pcm.Seconds() <= kPackedSeconds) {
+    packed = std::make_shared<const PackedPcm>(PackedPcm::Pack(pcm));
+  } else {
+    plain = std::make_shared<const Pcm>(std::move(pcm));
+  }
   std::lock_guard lock(mutex_);
-  samples_ = std::move(shared);
+  samples_ = std::move(plain);
+  packed_ = std::move(packed);
 }
 
 std::filesystem::path AudioClip::StreamFile() const {

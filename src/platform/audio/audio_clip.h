@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class PackedPcm;
+
 // Sampled sound: signed 16-bit samples, interleaved by channel.
 struct Pcm {
   int sampleRate = 44100;
@@ -51,9 +53,15 @@ class AudioClip {
   // Clips that must never be cut or crowded out by a flurry of others (a level-up).
   bool important = false;
 
-  // Null until the samples are there.
+  // Null until the samples are there. A short clip (an effect) is held packed
+  // (packed_pcm.h) and each call unpacks a copy of its own, so hold on to the result
+  // while it plays rather than asking again.
   std::shared_ptr<const Pcm> Samples() const;
+  bool HasSamples() const;
   void SetSamples(Pcm pcm);
+  // Clips up to this long are held packed: unpacking one costs well under a
+  // millisecond. Longer ones (music without a cache file) are held as they are.
+  static constexpr double kPackedSeconds = 10;
   // A clip kept in its cache file rather than in memory (music): the file to stream it
   // from, once it is there; empty before.
   std::filesystem::path StreamFile() const;
@@ -67,6 +75,7 @@ class AudioClip {
   RenderToFile renderToFile_;
   mutable std::mutex mutex_;
   std::shared_ptr<const Pcm> samples_;
+  std::shared_ptr<const PackedPcm> packed_;
   std::filesystem::path streamFile_;
 };
 

@@ -32,7 +32,7 @@ bool ClipRenderer::RenderIntoFile(const AudioClip& clip, const std::filesystem::
 void ClipRenderer::Run(std::stop_token stop) {
   for (const ClipRef& clip : clips_) {
     if (stop.stop_requested()) break;
-    if (clip->Samples() || !clip->StreamFile().empty() || !clip->render()) continue;
+    if (clip->HasSamples() || !clip->StreamFile().empty() || !clip->render()) continue;
     const bool cached = !clip->cacheKey().empty() && !cacheFolder_.empty();
     const std::filesystem::path file =
         cached ? CacheFile(cacheFolder_, *clip) : std::filesystem::path();

@@ -34,4 +34,12 @@ if hits=$(grep -rnE '#\s*include\s*"(platform|game|combat|spells|items|persisten
   echo "$hits"
   status=1
 fi
+# The frontend draws through frontend/frame_drawing.cpp alone, which tells the renderer's
+# cache what each frame drew over: a draw that bypasses it would leave trails behind.
+if hits=$(grep -rnE 'SDL_Render(Geometry|FillRects?F?|Copy(Ex)?F?|Clear|Draw(Line|Point|Rect)s?F?)[[:space:]]*\(' \
+  "$src/frontend" "$src/app" 2>/dev/null | grep -v '^[^:]*frontend/frame_drawing\.cpp:'); then
+  echo "frontend/ and app/ draw through frontend/frame_drawing.h:"
+  echo "$hits"
+  status=1
+fi
 exit $status

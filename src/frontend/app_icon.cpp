@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/frame_drawing.h"
 #include "frontend/png_file.h"
 #include "frontend/spell_icons.h"
 #include "platform/log.h"
@@ -19,7 +20,7 @@ bool SaveAppIcon(int size, const std::filesystem::path& file) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
+    ClearTarget(renderer);
     const float side = static_cast<float>(size);
     DrawSpellIcon(renderer, "magic_weapon_128", SDL_FRect{0, 0, side, side}, 1.0f);
     SDL_RenderFlush(renderer);

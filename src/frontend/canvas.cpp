@@ -1,5 +1,7 @@
 #include "frontend/canvas.h"
 
+#include "frontend/frame_drawing.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,7 +45,7 @@ void ClearBars(SDL_Renderer* renderer) {
   if (width * kCanvasHeight == height * kCanvasWidth) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   // Clearing ignores the viewport, so it reaches the bars outside the canvas.
-  SDL_RenderClear(renderer);
+  ClearTarget(renderer);
 }
 
 OffscreenCanvas::OffscreenCanvas() {

@@ -28,8 +28,7 @@ platform::Color Blend(const platform::Color& a, const platform::Color& b, float 
 
 CharacterPainter::CharacterPainter(SDL_Renderer* renderer, const CharacterPlacement& placement)
     : renderer_(renderer),
-      spans_(TextureCache::For(renderer) != nullptr ? TextureCache::For(renderer)->Spans()
-                                                    : nullptr),
+      spans_(SpansOf(renderer)),
       placement_(placement),
       outline_(std::clamp(kOutlineUnits * placement.pixelsPerUnit, kMinOutlinePixels,
                           kMaxOutlinePixels)) {}

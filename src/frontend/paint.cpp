@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/frame_drawing.h"
+#include "frontend/texture_cache.h"
+
 namespace frontend {
 namespace {
 
@@ -25,7 +28,6 @@ void FillOpaqueGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color
     };
     return SDL_Color{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255};
   };
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   for (int row = first; row < end;) {
     const SDL_Color color = at(row);
     int next = row + 1;
@@ -34,11 +36,24 @@ void FillOpaqueGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color
       if (c.r != color.r || c.g != color.g || c.b != color.b) break;
       ++next;
     }
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
     const SDL_FRect band{rect.x, static_cast<float>(row), rect.w, static_cast<float>(next - row)};
-    SDL_RenderFillRectF(renderer, &band);
+    FillRect(renderer, band, color);
     row = next;
   }
+}
+
+// Fills the rectangles with SDL's blending of `color`, straight into the frame's pixels
+// where the span canvas draws (on a software renderer one SDL rectangle that blends costs
+// several times its pixels' plain arithmetic).
+void FillRects(SDL_Renderer* renderer, const SDL_FRect* rects, int count, SDL_Color color) {
+  if (SpanCanvas* spans = SpansOf(renderer)) {
+    for (int i = 0; i < count; ++i) spans->FillRect(rects[i], color);
+    spans->Flush();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  DrawFilledRects(renderer, rects, count);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -62,10 +77,7 @@ SDL_BlendMode BlendFor(SDL_Color color) {
 }
 
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color) {
-  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRectF(renderer, &rect);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  FillRects(renderer, &rect, 1, color);
 }
 
 void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color, float thickness) {
@@ -77,10 +89,7 @@ void OutlineRect(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color,
       {rect.x, rect.y + t, t, rect.h - 2 * t},
       {rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t},
   };
-  SDL_SetRenderDrawBlendMode(renderer, BlendFor(color));
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRectsF(renderer, edges, 4);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  FillRects(renderer, edges, 4, color);
 }
 
 void FillVerticalGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color top,
@@ -101,7 +110,7 @@ void FillVerticalGradient(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Col
   };
   const int triangles[] = {0, 1, 2, 0, 2, 3};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, nullptr, corners, 4, triangles, 6);
+  DrawTriangles(renderer, corners, 4, triangles, 6);
 }
 
 }  // namespace frontend

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/frame_drawing.h"
 #include "frontend/paint.h"
 #include "frontend/texture_cache.h"
 
@@ -43,8 +44,8 @@ void FillFan(SDL_Renderer* renderer, const CanvasPolygon& polygon, ColorAt color
     indices.push_back(1 + i);
     indices.push_back(1 + (i + 1) % n);
   }
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  DrawTriangles(renderer, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
 }
 
 float SignedArea(const CanvasPolygon& polygon) {
@@ -63,12 +64,6 @@ SDL_FPoint OutwardNormal(SDL_FPoint a, SDL_FPoint b, float winding) {
   const float length = std::hypot(dx, dy);
   if (length <= 0) return {0, 0};
   return {winding * dy / length, -winding * dx / length};
-}
-
-// The span canvas of the renderer's cache (texture_cache.h), or null where SDL draws.
-SpanCanvas* SpansOf(SDL_Renderer* renderer) {
-  TextureCache* cache = TextureCache::For(renderer);
-  return cache != nullptr ? cache->Spans() : nullptr;
 }
 
 // Whether every corner of the polygon turns the same way (a span canvas fills each row
@@ -199,7 +194,7 @@ void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color
     SDL_SetTextureColorMod(sprite, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sprite, inner);
     const SDL_FRect where{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
-    SDL_RenderCopyF(renderer, sprite, nullptr, &where);
+    DrawTexture(renderer, sprite, nullptr, where);
     return;
   }
   std::vector<SDL_Vertex> vertices;
@@ -218,8 +213,8 @@ void FillGlow(SDL_Renderer* renderer, SDL_FPoint centre, float radius, SDL_Color
     indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % kGlowSegments});
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  DrawTriangles(renderer, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -6,7 +6,7 @@
 
 namespace frontend {
 
-// Filled polygons on canvas coordinates through SDL_RenderGeometry. Polygons are convex
+// Filled polygons on canvas coordinates, as SDL geometry (frame_drawing.h). Polygons are convex
 // outlines in either winding; fills are fans of triangles.
 using CanvasPolygon = std::vector<SDL_FPoint>;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frontend/canvas.h"
+#include "frontend/frame_drawing.h"
 
 namespace frontend {
 namespace {
@@ -47,7 +48,15 @@ bool Drawable(const SDL_Surface* surface, int w, int h) {
 
 }  // namespace
 
-SpanCanvas::SpanCanvas(SDL_Renderer* target, int w, int h) : target_(target), w_(w), h_(h) {}
+SpanCanvas::SpanCanvas(SDL_Renderer* target, int w, int h)
+    : target_(target), w_(w), h_(h), clipRight_(w), clipBottom_(h) {}
+
+void SpanCanvas::SetClip(const SDL_Rect& clip) {
+  clipLeft_ = std::clamp(clip.x, 0, w_);
+  clipTop_ = std::clamp(clip.y, 0, h_);
+  clipRight_ = std::clamp(clip.x + clip.w, clipLeft_, w_);
+  clipBottom_ = std::clamp(clip.y + clip.h, clipTop_, h_);
+}
 
 bool SpanCanvas::ready() const {
   return open_ != nullptr || Drawable(FramePixelsOf(target_), w_, h_);
@@ -71,8 +80,8 @@ void SpanCanvas::Scan(const CanvasPolygon& polygon, ColorAtRow colorAtRow) {
   if (polygon.size() < 3) return;
   const auto [low, high] = std::minmax_element(
       polygon.begin(), polygon.end(), [](SDL_FPoint a, SDL_FPoint b) { return a.y < b.y; });
-  const int first = std::max(0, static_cast<int>(std::ceil(low->y - 0.5f)));
-  const int last = std::min(h_ - 1, static_cast<int>(std::ceil(high->y - 0.5f)) - 1);
+  const int first = std::max(clipTop_, static_cast<int>(std::ceil(low->y - 0.5f)));
+  const int last = std::min(clipBottom_ - 1, static_cast<int>(std::ceil(high->y - 0.5f)) - 1);
   if (last < first) return;
   // Each edge marks where it crosses the centre line of the rows it spans; a row's span
   // runs from the leftmost to the rightmost crossing.
@@ -96,13 +105,15 @@ void SpanCanvas::Scan(const CanvasPolygon& polygon, ColorAtRow colorAtRow) {
   }
   const auto minX = *std::min_element(from_.begin(), from_.end());
   const auto maxX = *std::max_element(to_.begin(), to_.end());
-  const int left = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
-  const int right = std::min(w_, static_cast<int>(std::ceil(maxX - 0.5f)));
+  const int left = std::max(clipLeft_, static_cast<int>(std::ceil(minX - 0.5f)));
+  const int right = std::min(clipRight_, static_cast<int>(std::ceil(maxX - 0.5f)));
   if (right <= left || Open() == nullptr) return;
+  MarkDrawn(target_, {static_cast<float>(left), static_cast<float>(first),
+                      static_cast<float>(right - left), static_cast<float>(last - first + 1)});
   for (int y = first; y <= last; ++y) {
     const auto row = static_cast<std::size_t>(y - first);
-    const int x0 = std::max(0, static_cast<int>(std::ceil(from_[row] - 0.5f)));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil(to_[row] - 0.5f)));
+    const int x0 = std::max(left, static_cast<int>(std::ceil(from_[row] - 0.5f)));
+    const int x1 = std::min(right, static_cast<int>(std::ceil(to_[row] - 0.5f)));
     if (x0 >= x1) continue;
     const SDL_Color color = colorAtRow(static_cast<float>(y) + 0.5f);
     Pixel* pixels = Row(y);
@@ -117,6 +128,40 @@ void SpanCanvas::Scan(const CanvasPolygon& polygon, ColorAtRow colorAtRow) {
 
 void SpanCanvas::Fill(const CanvasPolygon& polygon, SDL_Color color) {
   Scan(polygon, [color](float) { return color; });
+}
+
+void SpanCanvas::FillRect(const SDL_FRect& rect, SDL_Color color) {
+  // SDL truncates each of the corner and the size to whole pixels and fills at least one.
+  const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+  const int x = whole(rect.x);
+  const int y = whole(rect.y);
+  const int left = std::max(clipLeft_, x);
+  const int top = std::max(clipTop_, y);
+  const int right = std::min(clipRight_, x + std::max(whole(rect.w), 1));
+  const int bottom = std::min(clipBottom_, y + std::max(whole(rect.h), 1));
+  if (right <= left || bottom <= top || color.a == 0 || Open() == nullptr) return;
+  MarkDrawn(target_, {static_cast<float>(left), static_cast<float>(top),
+                      static_cast<float>(right - left), static_cast<float>(bottom - top)});
+  if (color.a == 255) {
+    const Pixel opaque = 0xff000000u | (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | color.b;
+    for (int row = top; row < bottom; ++row) std::fill(Row(row) + left, Row(row) + right, opaque);
+    return;
+  }
+  // As SDL blends a rectangle: the colour's share and what stays of the pixel are each
+  // rounded down.
+  const Pixel a = color.a;
+  const Pixel keep = 255 - a;
+  const Pixel added =
+      (a << 24) | ((color.r * a / 255) << 16) | ((color.g * a / 255) << 8) | (color.b * a / 255);
+  for (int row = top; row < bottom; ++row) {
+    Pixel* pixels = Row(row);
+    for (int i = left; i < right; ++i) {
+      const Pixel p = pixels[i];
+      pixels[i] = ((((p >> 24) * keep / 255) << 24) | ((((p >> 16) & 0xff) * keep / 255) << 16) |
+                   ((((p >> 8) & 0xff) * keep / 255) << 8) | ((p & 0xff) * keep / 255)) +
+                  added;
+    }
+  }
 }
 
 void SpanCanvas::FillShaded(const CanvasPolygon& polygon, SDL_Color color) {
@@ -166,9 +211,14 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
   // The light is placed on whole pixels, as a sprite is copied.
   const int spriteLeft = static_cast<int>(std::lround(centre.x - radius));
   const int spriteTop = static_cast<int>(std::lround(centre.y - radius));
-  const int top = std::max(0, spriteTop);
-  const int bottom = std::min(h_, spriteTop + 2 * r);
-  if (bottom <= top || spriteLeft >= w_ || spriteLeft + 2 * r <= 0 || Open() == nullptr) return;
+  const int top = std::max(clipTop_, spriteTop);
+  const int bottom = std::min(clipBottom_, spriteTop + 2 * r);
+  if (bottom <= top || spriteLeft >= clipRight_ || spriteLeft + 2 * r <= clipLeft_ ||
+      Open() == nullptr) {
+    return;
+  }
+  MarkDrawn(target_, {static_cast<float>(spriteLeft), static_cast<float>(spriteTop),
+                      static_cast<float>(2 * r), static_cast<float>(2 * r)});
   const Light& sprite = Falloff(r);
   // What each step of the falloff adds, per channel in 1/255 steps as SDL's colour and
   // alpha modulation give it; channels add as SDL adds a light (capped, alpha kept).
@@ -184,8 +234,8 @@ void SpanCanvas::Glow(SDL_FPoint centre, float radius, SDL_Color color, float st
   const int side = 2 * r;
   for (int y = top; y < bottom; ++y) {
     const auto [from, to] = sprite.lit[static_cast<std::size_t>(y - spriteTop)];
-    const int left = std::max(0, spriteLeft + from);
-    const int right = std::min(w_, spriteLeft + to);
+    const int left = std::max(clipLeft_, spriteLeft + from);
+    const int right = std::min(clipRight_, spriteLeft + to);
     if (right <= left) continue;
     const Uint8* light =
         sprite.falloff.data() + static_cast<std::size_t>(y - spriteTop) * side - spriteLeft;

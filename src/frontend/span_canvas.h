@@ -18,7 +18,8 @@ namespace frontend {
 // milliseconds that way, and a tenth of that span by span. Pixels are the ones whose
 // centres lie inside the polygon, as SDL's, and colours blend and lights add as SDL
 // blends and adds them. The first shape after SDL drew lets SDL finish what it holds;
-// Flush ends the shapes of one character, after which SDL may draw again.
+// Flush ends the shapes of one character, after which SDL may draw again. Shapes stay
+// inside the clip (SetClip), as SDL's stay inside the renderer's clip rectangle.
 class SpanCanvas {
  public:
   SpanCanvas(SDL_Renderer* target, int w, int h);
@@ -32,10 +33,15 @@ class SpanCanvas {
 
   // FillPolygon, FillShadedPolygon and FillGlow (polygon_paint.h), into the frame.
   void Fill(const CanvasPolygon& polygon, SDL_Color color);
+  // FillRect (paint.h): the pixels SDL's software renderer fills for `rect`, blended as it
+  // blends them, to the bit.
+  void FillRect(const SDL_FRect& rect, SDL_Color color);
   void FillShaded(const CanvasPolygon& polygon, SDL_Color color);
   void Glow(SDL_FPoint centre, float radius, SDL_Color color, float strength);
   // Ends the shapes drawn since the first one after SDL drew.
   void Flush();
+  // Where shapes may draw from now on: the whole frame, or the renderer's clip rectangle.
+  void SetClip(const SDL_Rect& clip);
 
  private:
   template <class ColorAtRow>
@@ -47,6 +53,11 @@ class SpanCanvas {
   SDL_Renderer* target_;
   int w_;
   int h_;
+  // The pixels shapes may draw: left, top, right and bottom edges (the last two past it).
+  int clipLeft_ = 0;
+  int clipTop_ = 0;
+  int clipRight_;
+  int clipBottom_;
   // The frame's pixels while shapes are drawn into them, else null.
   SDL_Surface* open_ = nullptr;
   // The falloff of a light of `radius` pixels, 2r × 2r, and where in each of its rows it

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/frame_drawing.h"
+
 namespace frontend {
 namespace {
 
@@ -74,8 +76,8 @@ void FillWedge(SDL_Renderer* renderer, SDL_FPoint centre, float radius, float fr
   }
   for (int i = 0; i < slices; ++i) indices.insert(indices.end(), {0, i + 1, i + 2});
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  DrawTriangles(renderer, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
 }
 
 void FillArcBand(SDL_Renderer* renderer, SDL_FPoint centre, float radius, float width, float from,
@@ -96,8 +98,8 @@ void FillArcBand(SDL_Renderer* renderer, SDL_FPoint centre, float radius, float 
     indices.insert(indices.end(), {o, o + 1, o + 2, o + 1, o + 3, o + 2});
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  DrawTriangles(renderer, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                static_cast<int>(indices.size()));
 }
 
 }  // namespace frontend

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include "frontend/frame_drawing.h"
 #include "frontend/outlined_text.h"
 
 namespace frontend {
@@ -135,7 +136,7 @@ void TextPainter::Blit(SDL_Texture* texture, SDL_FPoint at, float opacity) {
   SDL_SetTextureAlphaMod(texture,
                          static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)));
   const SDL_FRect where{at.x, at.y, static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyF(target_, texture, nullptr, &where);
+  DrawTexture(target_, texture, nullptr, where);
 }
 
 void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,

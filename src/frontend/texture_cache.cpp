@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "frontend/canvas.h"
+#include "frontend/frame_drawing.h"
+
 namespace frontend {
 namespace {
 
@@ -39,9 +42,11 @@ bool Unpremultiply(SDL_Surface* surface) {
 
 TextureCache::TextureCache(SDL_Renderer* target) : target_(target) {
   LiveCaches().push_back(this);
+  SDL_AddEventWatch(&TextureCache::NoteWindowEvent, this);
 }
 
 TextureCache::~TextureCache() {
+  SDL_DelEventWatch(&TextureCache::NoteWindowEvent, this);
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
   std::vector<TextureCache*>& caches = LiveCaches();
   caches.erase(std::find(caches.begin(), caches.end(), this));
@@ -72,8 +77,87 @@ SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture) {
 void TextureCache::Release(const std::string& key) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) return;
-  SDL_DestroyTexture(found->second.texture);
+  Destroy(found->second.texture);
   entries_.erase(found);
+}
+
+void TextureCache::Destroy(SDL_Texture* texture) {
+  // A new texture may get the address of this one.
+  if (texture == shown_) shown_ = nullptr;
+  SDL_DestroyTexture(texture);
+}
+
+int SDLCALL TextureCache::NoteWindowEvent(void* cache, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT) static_cast<TextureCache*>(cache)->windowChanged_ = true;
+  return 0;
+}
+
+void TextureCache::Drawn(const SDL_FRect& area) {
+  if (shown_ == nullptr || SDL_GetRenderTarget(target_) != nullptr) return;
+  if (!OneToOne() || !std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.w) ||
+      !std::isfinite(area.h)) {
+    DrawnAll();
+    return;
+  }
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
+  // A pixel more on every side than the area's edges round to; far-off areas are held to
+  // just off the canvas, where they mark nothing.
+  const auto pixel = [](float at, int offset) {
+    return static_cast<int>(std::clamp(at + static_cast<float>(offset), -1e6f, 1e6f));
+  };
+  const int left = pixel(std::floor(area.x) - 1, viewport.x);
+  const int top = pixel(std::floor(area.y) - 1, viewport.y);
+  const int right = pixel(std::ceil(area.x + area.w) + 1, viewport.x);
+  const int bottom = pixel(std::ceil(area.y + area.h) + 1, viewport.y);
+  damage_.Add({left, top, right - left, bottom - top});
+}
+
+void TextureCache::DrawnAll() {
+  if (shown_ != nullptr) damage_.AddAll();
+}
+
+bool TextureCache::PartlyRestorable(SDL_Texture* view, const SDL_FRect& where,
+                                    const SDL_Surface* frame) const {
+  const SDL_Point size = CanvasSizeOf(target_);
+  int w = 0;
+  int h = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(target_, &viewport);
+  // Only an opaque picture covering the canvas exactly restores what it covers.
+  return frame != nullptr && frame->w == size.x && frame->h == size.y && OneToOne() &&
+         SDL_QueryTexture(view, nullptr, nullptr, &w, &h) == 0 && w == size.x && h == size.y &&
+         SDL_GetTextureBlendMode(view, &mode) == 0 && mode == SDL_BLENDMODE_NONE && where.x == 0 &&
+         where.y == 0 && where.w == static_cast<float>(w) && where.h == static_cast<float>(h) &&
+         viewport.x == 0 && viewport.y == 0 && viewport.w == size.x && viewport.h == size.y &&
+         !SDL_RenderIsClipEnabled(target_);
+}
+
+void TextureCache::PutSteady(SDL_Texture* view, const SDL_FRect& where) {
+  const SDL_Surface* frame = FramePixelsOf(target_);
+  const bool restorable = PartlyRestorable(view, where, frame);
+  const FrameIdentity identity =
+      frame != nullptr ? FrameIdentity{frame, frame->pixels, frame->w, frame->h, frame->pitch}
+                       : FrameIdentity{};
+  const bool windowChanged = windowChanged_.exchange(false);
+  if (restorable && view == shown_ && identity == shownOn_ && !windowChanged) {
+    long copied = 0;
+    for (const SDL_Rect& area : damage_.Areas()) {
+      const SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h)};
+      DrawTexture(target_, view, &area, to);
+      copied += static_cast<long>(area.w) * area.h;
+    }
+    restored_ = static_cast<double>(copied) / (static_cast<double>(frame->w) * frame->h);
+  } else {
+    DrawTexture(target_, view, nullptr, where);
+    restored_ = 1;
+  }
+  shown_ = restorable ? view : nullptr;
+  shownOn_ = identity;
+  if (restorable) damage_.Reset(frame->w, frame->h);
+  putThisFrame_ = true;
 }
 
 SDL_Texture* TextureCache::Steady(const std::string& key, const std::string& piecesPrefix, int w,
@@ -108,7 +192,7 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
-  SDL_RenderClear(target_);
+  ClearTarget(target_);
   paint(target_, {0, 0});
   // A renderer that blends premultiplied colours (the accelerated ones) draws the
   // painting as it is; reading it back would stall the graphics pipeline.
@@ -163,21 +247,32 @@ SpanCanvas* TextureCache::Spans() {
   SDL_RenderGetViewport(target_, &viewport);
   if (SDL_GetRendererInfo(target_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
       !OneToOne() || size.x <= 0 || size.y <= 0 || SDL_GetRenderTarget(target_) != nullptr ||
-      SDL_RenderIsClipEnabled(target_) || viewport.x != 0 || viewport.y != 0 ||
-      viewport.w != size.x || viewport.h != size.y) {
+      viewport.x != 0 || viewport.y != 0 || viewport.w != size.x || viewport.h != size.y) {
     return nullptr;
   }
   if (!spans_ || spans_->width() != size.x || spans_->height() != size.y) {
     spans_ = std::make_unique<SpanCanvas>(target_, size.x, size.y);
   }
-  return spans_->ready() ? spans_.get() : nullptr;
+  if (!spans_->ready()) return nullptr;
+  SDL_Rect clip{0, 0, size.x, size.y};
+  if (SDL_RenderIsClipEnabled(target_)) SDL_RenderGetClipRect(target_, &clip);
+  spans_->SetClip(clip);
+  return spans_.get();
+}
+
+SpanCanvas* SpansOf(SDL_Renderer* renderer) {
+  TextureCache* cache = TextureCache::For(renderer);
+  return cache != nullptr ? cache->Spans() : nullptr;
 }
 
 void TextureCache::EndFrame() {
   ++frame_;
+  // A frame that did not start from the still view leaves other pixels under its marks.
+  if (!putThisFrame_) shown_ = nullptr;
+  putThisFrame_ = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -200,10 +295,10 @@ SDL_Point CanvasSizeOf(SDL_Renderer* target) {
 namespace {
 
 // Draws into `where` the texture that `find` gives for its size in whole pixels (from a
-// cache of `target`), or the painting itself where there is none.
-template <class Find>
+// cache of `target`) with `put`, or the painting itself where there is none.
+template <class Find, class Put>
 void DrawFrom(SDL_Renderer* target, const SDL_FRect& where, const TextureCache::Painter& paint,
-              Find find) {
+              Find find, Put put) {
   TextureCache* cache = TextureCache::For(target);
   const int w = static_cast<int>(std::ceil(where.w));
   const int h = static_cast<int>(std::ceil(where.h));
@@ -212,24 +307,32 @@ void DrawFrom(SDL_Renderer* target, const SDL_FRect& where, const TextureCache::
     paint(target, {where.x, where.y});
     return;
   }
-  const SDL_FRect placed{where.x, where.y, static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyF(target, texture, nullptr, &placed);
+  put(*cache, texture, SDL_FRect{where.x, where.y, static_cast<float>(w), static_cast<float>(h)});
 }
 
 }  // namespace
 
 void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& where,
                 const TextureCache::Painter& paint) {
-  DrawFrom(target, where, paint,
-           [&](TextureCache& cache, int w, int h) { return cache.Get(key, w, h, paint); });
+  DrawFrom(
+      target, where, paint,
+      [&](TextureCache& cache, int w, int h) { return cache.Get(key, w, h, paint); },
+      [target](TextureCache&, SDL_Texture* texture, const SDL_FRect& placed) {
+        DrawTexture(target, texture, nullptr, placed);
+      });
 }
 
 void DrawCachedWhenSteady(SDL_Renderer* target, const std::string& key,
                           const std::string& piecesPrefix, const SDL_FRect& where,
                           const TextureCache::Painter& paint) {
-  DrawFrom(target, where, paint, [&](TextureCache& cache, int w, int h) {
-    return cache.Steady(key, piecesPrefix, w, h, paint);
-  });
+  DrawFrom(
+      target, where, paint,
+      [&](TextureCache& cache, int w, int h) {
+        return cache.Steady(key, piecesPrefix, w, h, paint);
+      },
+      [](TextureCache& cache, SDL_Texture* texture, const SDL_FRect& placed) {
+        cache.PutSteady(texture, placed);
+      });
 }
 
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/frame_damage.h"
 #include "frontend/span_canvas.h"
 
 namespace frontend {
@@ -50,10 +52,19 @@ class TextureCache {
   // draws the pieces at its own resolution.
   SDL_Texture* Steady(const std::string& key, const std::string& piecesPrefix, int w, int h,
                       const Painter& paint);
-  // What draws characters and glows straight into the frame's pixels (span_canvas.h),
-  // made on first use; null where SDL's own drawing is the one to use: on an accelerated
-  // renderer, or when the canvas is scaled onto the target, which then draws at its own
-  // resolution; and while a texture, a viewport or a clip is drawn into.
+  // Puts the still view's picture `view` (from Steady) down at `where`. Where the frame's
+  // pixels still hold the same picture from the frame before (a software renderer drawing
+  // straight into them, one to one), only what was drawn over since is copied back.
+  void PutSteady(SDL_Texture* view, const SDL_FRect& where);
+  // Notes that `area` of the frame (canvas coordinates, within the viewport) was drawn
+  // over (frame_drawing.h); nothing while a texture is drawn into.
+  void Drawn(const SDL_FRect& area);
+  void DrawnAll();
+  // What draws shapes, rectangles and glows straight into the frame's pixels
+  // (span_canvas.h), made on first use and held to the renderer's clip; null where SDL's
+  // own drawing is the one to use: on an accelerated renderer, or when the canvas is scaled
+  // onto the target, which then draws at its own resolution; and while a texture or a
+  // viewport is drawn into.
   SpanCanvas* Spans();
   // Ends a frame: entries unused for kKeepFrames frames are released.
   void EndFrame();
@@ -63,6 +74,8 @@ class TextureCache {
   bool Holds(const std::string& key) const { return entries_.count(key) > 0; }
   std::size_t size() const { return entries_.size(); }
   std::int64_t made() const { return made_; }
+  // The share of the canvas the last PutSteady copied: 1 for the whole view.
+  double restoredShare() const { return restored_; }
 
  private:
   struct Entry {
@@ -74,6 +87,21 @@ class TextureCache {
   SDL_Texture* Find(const std::string& key);
   SDL_Texture* Keep(const std::string& key, SDL_Texture* texture);
   void Release(const std::string& key);
+  void Destroy(SDL_Texture* texture);
+  // Whether the still view can be put back in part on the frame's pixels `frame`.
+  bool PartlyRestorable(SDL_Texture* view, const SDL_FRect& where, const SDL_Surface* frame) const;
+  static int SDLCALL NoteWindowEvent(void* cache, SDL_Event* event);
+
+  // What identifies the pixels a frame is drawn into: a window's pixels made anew (the
+  // window resized) are not the ones the view was put on.
+  struct FrameIdentity {
+    const SDL_Surface* surface = nullptr;
+    const void* pixels = nullptr;
+    int w = 0;
+    int h = 0;
+    int pitch = 0;
+    bool operator==(const FrameIdentity&) const = default;
+  };
 
   SDL_Renderer* target_;
   std::unique_ptr<SpanCanvas> spans_;
@@ -82,7 +110,19 @@ class TextureCache {
   std::string lastSteadyAsk_;
   std::int64_t frame_ = 0;
   std::int64_t made_ = 0;
+  // The still view's picture the frame's pixels hold wherever damage_ has no mark, and
+  // those pixels; null when they hold no known picture.
+  SDL_Texture* shown_ = nullptr;
+  FrameIdentity shownOn_;
+  FrameDamage damage_;
+  bool putThisFrame_ = false;
+  // Set by SDL's event thread on any window event (a resize makes the pixels anew).
+  std::atomic<bool> windowChanged_{false};
+  double restored_ = 0;
 };
+
+// The span canvas of the cache of `renderer`, or null where SDL draws (TextureCache::Spans).
+SpanCanvas* SpansOf(SDL_Renderer* renderer);
 
 // Draws the picture under `key` into `where` (its size in whole pixels): from the cache of
 // `target` when it has one, else painted directly.

@@ -9,6 +9,8 @@
 #include "combat/character_data.h"
 #include "frontend/canvas_fixture.h"
 #include "frontend/fonts.h"
+#include "frontend/frame_drawing.h"
+#include "frontend/paint.h"
 #include "frontend/scenery.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/text_painter.h"
@@ -18,6 +20,7 @@
 #include "game/asset_holder.h"
 #include "game/fight_scene.h"
 #include "items/ui_item_info.h"
+#include "ui/ui_handler.h"
 
 namespace frontend {
 namespace {
@@ -307,6 +310,100 @@ TEST_F(DrawCacheTest, TheStillSceneryIsOnePictureRenewedByExactlyWhatChanges) {
   EXPECT_EQ(cache.size(), held) << "one view is kept";
   for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.size(), 0u) << "pictures no frame asks for are released";
+}
+
+// How many pixels of two canvases differ at all.
+long PixelsApart(SDL_Surface* a, SDL_Surface* b) {
+  long apart = 0;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    const auto* p =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+    const auto* q =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    for (int x = 0; x < kCanvasWidth; ++x) apart += p[x] != q[x] ? 1 : 0;
+  }
+  return apart;
+}
+
+// A still view puts its picture back only where the frame before drew over it; frame after
+// frame of a fight, with texts rising, a window opened and closed, spell effects coming and
+// going and a boss's lights, each frame is the one drawn over the whole picture, pixel for
+// pixel: anything drawn and not put back would be left behind as a trail.
+TEST_F(DrawCacheTest, FramesOverTheStillViewPutBackOnlyWhatWasDrawnMatchAWholeCopy) {
+  OffscreenCanvas partly;
+  OffscreenCanvas wholly;
+  ASSERT_TRUE(partly.ready() && wholly.ready());
+  Renderer partlyRenderer(partly.renderer());
+  Renderer whollyRenderer(wholly.renderer());
+  const std::function<void()> events[] = {
+      [this] { Hero().CreateScrollingCombatText(12, 2, true); },
+      [] { game::Locator::GetUIHandler()->InventoryButtonPressed(); },
+      [] {},
+      [] { game::Locator::GetUIHandler()->InventoryButtonPressed(); },
+      [this] {
+        const double now = runtime.scene().clock().GameTime();
+        platform::GameObject& effect = runtime.scene().CreateObject("effect");
+        effect.look = {{"shape", "spell_effect"}, {"kind", "burst"}, {"color", "#66ccffc0"},
+                       {"second", "#ffffff"},     {"size", 0.8},     {"duration", 0.15},
+                       {"startTime", now},        {"travel", {0, 0}}};
+        effect.SetPosition({0, 0.5f, 0});
+      },
+      [this] { Hero().CreateScrollingCombatText(345, 1, false); },
+      [this] {
+        runtime.scene().Instantiate(game::Locator::GetAssetHolder()->bosses[0], {3, -1.23f, 0});
+      },
+      [] {},
+  };
+  double leastRestored = 1;
+  int frame = 0;
+  for (const auto& event : events) {
+    event();
+    for (int step = 0; step < 8; ++step, ++frame) {
+      runtime.Frame(1.0 / 30);
+      partlyRenderer.Draw(runtime.scene());
+      // Whatever the other canvas holds is painted over first: its view is put down whole.
+      SDL_SetRenderDrawColor(wholly.renderer(), 255, 0, 255, 255);
+      ClearTarget(wholly.renderer());
+      whollyRenderer.Draw(runtime.scene());
+      ASSERT_EQ(PixelsApart(partly.surface(), wholly.surface()), 0) << "frame " << frame;
+      leastRestored =
+          std::min(leastRestored, TextureCache::For(partly.renderer())->restoredShare());
+      if (frame > 0) {
+        EXPECT_EQ(TextureCache::For(wholly.renderer())->restoredShare(), 1) << "frame " << frame;
+      }
+    }
+  }
+  EXPECT_LT(leastRestored, 0.6) << "the view was put back in part";
+}
+
+// Rectangles filled straight into the frame's pixels are SDL's to the bit: the same pixels
+// for fractional, thin, empty and off-canvas rectangles, inside a clip or not, and the
+// same blend at every alpha.
+TEST_F(DrawCacheTest, RectanglesFilledIntoTheFrameAreSdlsToTheBit) {
+  const SDL_FRect rects[] = {{10.3f, 20.7f, 100.5f, 40.2f},
+                             {-5.5f, -3.2f, 30, 30},
+                             {1270.4f, 700.6f, 50, 50},
+                             {300, 300, 0.4f, 0.2f},
+                             {400.9f, 100.1f, 2.9f, 200},
+                             {-0.6f, 500.5f, 1281, 1.5f},
+                             {90, 70, 600, 450}};
+  const SDL_Color colours[] = {
+      {200, 40, 30, 255}, {16, 14, 20, 220}, {250, 250, 250, 1}, {0, 0, 0, 0}, {90, 180, 60, 128}};
+  const SDL_Rect clip{100, 80, 500, 400};
+  for (SDL_Renderer* target : {direct.renderer(), cachedCanvas.renderer()}) {
+    DrawSky(target);
+    for (const SDL_Rect* clipTo : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
+      SDL_RenderSetClipRect(target, clipTo);
+      for (const SDL_FRect& rect : rects) {
+        for (const SDL_Color& colour : colours) FillRect(target, rect, colour);
+        OutlineRect(target, rect, colours[1], 2.5f);
+      }
+    }
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_RenderFlush(target);
+  }
+  ASSERT_NE(cache.Spans(), nullptr);
+  EXPECT_EQ(PixelsApart(direct.surface(), cachedCanvas.surface()), 0);
 }
 
 }  // namespace

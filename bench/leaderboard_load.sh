@@ -65,11 +65,18 @@ free_port() {
 }
 field() { sed -n "s/.*\"$1\": \"\\([^\"]*\\)\".*/\\1/p" "$2"; }
 rss_kib() { ps -o rss= -p "$1" | tr -d ' '; }
-# Samples a process's resident memory every half second into a file until stopped.
+page_kib=$(($(getconf PAGESIZE) / 1024))
+# Samples a process's resident memory every half second into a file until it ends.
+# Nothing is started for a sample (no ps, no sleep): a process started every half
+# second lands on the measured cores, and the load generator waiting for a core shows
+# up as slow answers of whichever server it loads then.
 sample_rss() {
-  while kill -0 "$1" 2>/dev/null; do
-    rss_kib "$1" >>"$2"
-    sleep 0.5
+  local tick rss
+  mkfifo "$work/tick.$1"
+  exec {tick}<>"$work/tick.$1"
+  while read -r _ rss _ 2>/dev/null <"/proc/$1/statm"; do
+    echo $((rss * page_kib)) >>"$2"
+    read -rt 0.5 -u "$tick" || true
   done
 }
 # Milliseconds the threads of a process and of its children have waited for a core so
@@ -97,13 +104,20 @@ start_server() {
   base=$(field base_url "$dir/client.json")
 }
 
-# wrk's requests a second and 99th percentile latency of one run
+# wrk's requests a second, 99th percentile latency and how long its threads waited for
+# a core during most of the run (a wrk thread kept off its core holds its connections'
+# answers unread, and they count as slow)
 load() {
-  taskset -c "$(join "${load_cores[@]}")" wrk -t"${#load_cores[@]}" -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1
-  local rate p99
+  taskset -c "$(join "${load_cores[@]}")" wrk -t"${#load_cores[@]}" -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1 &
+  local wrk_pid=$! rate p99 before after
+  sleep 0.2
+  before=$(waited_ms "$wrk_pid")
+  sleep "$(awk -v d="$duration" 'BEGIN { print (d > 0.6 ? d - 0.5 : 0.1) }')"
+  after=$(waited_ms "$wrk_pid")
+  wait "$wrk_pid"
   rate=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.out")
   p99=$(awk '$1 == "99%" {print $2}' "$work/wrk.out")
-  echo "$rate $p99"
+  echo "$rate $p99 $((after - before))"
 }
 
 cat >"$work/uploads.lua" <<'LUA'
@@ -180,13 +194,13 @@ echo "wrk on cores $(join "${load_cores[@]}") (${#load_cores[@]} threads)," \
 rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)
-echo "(waited: how long the threads waited for a core in the run, others' work on it)"
+echo "(waited: how long the server's / wrk's threads waited for a core in the run, others' work on it)"
 # $1 pid, the rest for load; sets rate, p99 and waited
 measure_read() {
   local pid=$1 before
   shift
   before=$(waited_ms "$pid")
-  read -r rate p99 < <(load "$@")
+  read -r rate p99 wrk_waited < <(load "$@")
   waited=$(($(waited_ms "$pid") - before))
 }
 for round in $(seq "$rounds"); do
@@ -194,10 +208,10 @@ for round in $(seq "$rounds"); do
   for turn in $((round % 2 + 1)) $((2 - round % 2)); do
     if [ "$turn" = 1 ]; then
       measure_read "$nginx_pid" "http://127.0.0.1:$nginx_port/top10.txt"
-      nginx_rate=$rate nginx_p99=$p99 nginx_waited=$waited
+      nginx_rate=$rate nginx_p99=$p99 nginx_waited="$waited/$wrk_waited"
     else
       measure_read "$sqlite_pid" "$top_ten"
-      read_rate=$rate read_p99=$p99 read_waited=$waited
+      read_rate=$rate read_p99=$p99 read_waited="$waited/$wrk_waited"
     fi
   done
   echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99} waited ${read_waited} ms" \
@@ -206,7 +220,7 @@ for round in $(seq "$rounds"); do
 done
 
 sed -i "1i path_prefix = \"/lb/$write_code/add/\"" "$work/uploads.lua"
-read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$sqlite_base")
+read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$sqlite_base")
 echo "uploads sqlite ${up_rate}/s p99 ${up_p99}"
 echo "memory sqlite  $(memory_line "$sqlite_pid" "$work/sqlite.rss" "$rss_start")"
 
@@ -223,10 +237,10 @@ sed -i "1s|.*|path_prefix = \"/lb/$redis_write/add/\"|" "$work/uploads.lua"
 rss_start=$(rss_kib "$redis_pid")
 sample_rss "$redis_pid" "$work/redis.rss" &
 pids+=($!)
-read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$base")
+read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$base")
 echo "uploads redis  ${up_rate}/s p99 ${up_p99}"
 redis_read=$(field read_code "$work/redis/client.json")
-read -r rr_rate rr_p99 < <(load "${base}${redis_read}/pipe/0/10")
+read -r rr_rate rr_p99 _ < <(load "${base}${redis_read}/pipe/0/10")
 echo "top-ten read on redis ${rr_rate}/s p99 ${rr_p99}"
 echo "memory redis   $(memory_line "$redis_pid" "$work/redis.rss" "$rss_start")"
 
@@ -268,9 +282,9 @@ lb_write=$(field write_code "$work/lb1/client.json")
 echo "behind nginx as a balancer: two instances of $instance_threads threads on one Redis," \
   "$redis_threads balancer workers"
 sed -i "1s|.*|path_prefix = \"/lb/$lb_write/add/\"|" "$work/uploads.lua"
-read -r up_rate up_p99 < <(load -s "$work/uploads.lua" "$balanced")
+read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$balanced")
 echo "uploads balanced ${up_rate}/s p99 ${up_p99}"
-read -r lr_rate lr_p99 < <(load "${balanced}${lb_read}/pipe/0/10")
+read -r lr_rate lr_p99 _ < <(load "${balanced}${lb_read}/pipe/0/10")
 echo "top-ten read balanced ${lr_rate}/s p99 ${lr_p99}"
 sleep 1.1
 for n in 1 2; do

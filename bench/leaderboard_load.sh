@@ -109,8 +109,17 @@ start_server() {
 # answers unread, and they count as slow)
 load() {
   taskset -c "$(join "${load_cores[@]}")" wrk -t"${#load_cores[@]}" -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1 &
-  local wrk_pid=$! rate p99 before after
-  sleep 0.2
+  local wrk_pid=$! rate p99 before after task core=0
+  sleep 0.1
+  # wrk leaves its threads to the scheduler, which can put two of them on one core for
+  # a while (a thread woken from a server's core lands on a core that looked free)
+  # while another core idles; they are bound one per core, as the servers' are.
+  for task in /proc/"$wrk_pid"/task/*; do
+    [ "${task##*/}" = "$wrk_pid" ] && continue
+    taskset -p -c "${load_cores[core % ${#load_cores[@]}]}" "${task##*/}" >/dev/null 2>&1 || true
+    core=$((core + 1))
+  done
+  sleep 0.1
   before=$(waited_ms "$wrk_pid")
   sleep "$(awk -v d="$duration" 'BEGIN { print (d > 0.6 ? d - 0.5 : 0.1) }')"
   after=$(waited_ms "$wrk_pid")

@@ -226,11 +226,13 @@ void DrawScenery(SDL_Renderer* renderer, const platform::Scene& scene) {
   const SDL_Point size = CanvasSizeOf(renderer);
   const SDL_FRect canvas{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
   // Everything that decides the view's pixels: while none of it changes (a fight, the
-  // menu) the whole view is one cached picture.
-  const std::string view = std::string(kViewKey) + std::to_string(static_cast<int>(mood)) + ' ' +
-                           SizeKey(canvas) + ' ' + std::to_string(ground) + ' ' +
-                           std::to_string(origin.x) + ' ' + std::to_string(origin.y) + ' ' +
-                           std::to_string(projection.PixelsPerUnit());
+  // menu) the whole view is one cached picture. The numbers go in as their bytes, which
+  // costs a frame far less than writing them out.
+  std::string view = kViewKey;
+  for (const float value : {static_cast<float>(mood), canvas.w, canvas.h, ground, origin.x,
+                            origin.y, projection.PixelsPerUnit()}) {
+    view.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
   DrawCachedWhenSteady(renderer, view, kPiecesPrefix, canvas,
                        [&scene, mood, ground](SDL_Renderer* target, SDL_FPoint) {
                          DrawSkyOf(target, mood);

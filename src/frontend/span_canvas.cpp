@@ -48,6 +48,31 @@ bool Drawable(const SDL_Surface* surface, int w, int h) {
 
 }  // namespace
 
+PictureRuns RunsOf(const SDL_Surface* picture) {
+  PictureRuns runs;
+  runs.w = picture->w;
+  runs.h = picture->h;
+  runs.rows.reserve(static_cast<std::size_t>(picture->h) + 1);
+  for (int y = 0; y < picture->h; ++y) {
+    runs.rows.push_back(static_cast<std::uint32_t>(runs.runs.size()));
+    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(picture->pixels) +
+                                                     y * picture->pitch);
+    for (int x = 0; x < picture->w;) {
+      const Pixel alpha = row[x] >> 24;
+      int end = x + 1;
+      const auto same = [&](Pixel a) { return alpha == 255 ? a == 255 : a != 0 && a != 255; };
+      if (alpha != 0) {
+        while (end < picture->w && same(row[end] >> 24)) ++end;
+        runs.runs.push_back(
+            {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(end), alpha == 255});
+      }
+      x = end;
+    }
+  }
+  runs.rows.push_back(static_cast<std::uint32_t>(runs.runs.size()));
+  return runs;
+}
+
 SpanCanvas::SpanCanvas(SDL_Renderer* target, int w, int h)
     : target_(target), w_(w), h_(h), clipRight_(w), clipBottom_(h) {}
 
@@ -160,6 +185,48 @@ void SpanCanvas::FillRect(const SDL_FRect& rect, SDL_Color color) {
       pixels[i] = ((((p >> 24) * keep / 255) << 24) | ((((p >> 16) & 0xff) * keep / 255) << 16) |
                    ((((p >> 8) & 0xff) * keep / 255) << 8) | ((p & 0xff) * keep / 255)) +
                   added;
+    }
+  }
+}
+
+void SpanCanvas::Blit(const PictureRuns& runs, const void* pixels, int pitch, SDL_FPoint where) {
+  // SDL places a copy at the corner truncated to whole pixels.
+  const int x = static_cast<int>(std::clamp(where.x, -1e6f, 1e6f));
+  const int y = static_cast<int>(std::clamp(where.y, -1e6f, 1e6f));
+  const int top = std::max(clipTop_, y);
+  const int bottom = std::min(clipBottom_, y + runs.h);
+  const int left = std::max(clipLeft_, x);
+  const int right = std::min(clipRight_, x + runs.w);
+  if (bottom <= top || right <= left || Open() == nullptr) return;
+  MarkDrawn(target_, {static_cast<float>(left), static_cast<float>(top),
+                      static_cast<float>(right - left), static_cast<float>(bottom - top)});
+  for (int row = top; row < bottom; ++row) {
+    const auto picture = static_cast<std::size_t>(row - y);
+    const auto* from =
+        reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(pixels) + picture * pitch);
+    Pixel* to = Row(row);
+    for (std::uint32_t i = runs.rows[picture]; i < runs.rows[picture + 1]; ++i) {
+      const PictureRuns::Run& run = runs.runs[i];
+      const int a = std::max(left, x + run.from);
+      const int b = std::min(right, x + run.to);
+      if (b <= a) continue;
+      if (run.opaque) {
+        std::copy(from + (a - x), from + (b - x), to + a);
+        continue;
+      }
+      // As SDL blends a texture: each channel's two shares are rounded down by a
+      // division by 256, the alpha's as the colours'.
+      for (int px = a; px < b; ++px) {
+        const Pixel s = from[px - x];
+        const Pixel d = to[px];
+        const Pixel alpha = s >> 24;
+        const Pixel keep = 255 - alpha;
+        const auto mix = [&](int shift, Pixel share) {
+          return (((((s >> shift) & 0xff) * share) >> 8) + ((((d >> shift) & 0xff) * keep) >> 8))
+                 << shift;
+        };
+        to[px] = mix(24, 255) | mix(16, alpha) | mix(8, alpha) | mix(0, alpha);
+      }
     }
   }
 }

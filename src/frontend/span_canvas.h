@@ -10,6 +10,24 @@
 
 namespace frontend {
 
+// Where a picture with transparent pixels shows: for each row, its runs of opaque pixels
+// and of translucent ones (the transparent ones between them are skipped).
+struct PictureRuns {
+  struct Run {
+    std::uint16_t from = 0;
+    std::uint16_t to = 0;
+    bool opaque = false;
+  };
+  int w = 0;
+  int h = 0;
+  // Row y's runs are runs[rows[y]] up to runs[rows[y + 1]].
+  std::vector<std::uint32_t> rows;
+  std::vector<Run> runs;
+};
+
+// The runs of an ARGB8888 picture whose colours are not multiplied by their alpha.
+PictureRuns RunsOf(const SDL_Surface* picture);
+
 // Draws the parts and lights of a character row by row straight into the pixels of a
 // software renderer's frame (FramePixelsOf, canvas.h). SDL's software renderer fills
 // each triangle of a polygon on its own, testing every pixel of the triangle's box and
@@ -36,6 +54,11 @@ class SpanCanvas {
   // FillRect (paint.h): the pixels SDL's software renderer fills for `rect`, blended as it
   // blends them, to the bit.
   void FillRect(const SDL_FRect& rect, SDL_Color color);
+  // The picture `pixels` (ARGB8888, `pitch` bytes a row, shown where `runs` says) with its
+  // top-left corner at `where`'s, as SDL's software renderer copies a texture that blends
+  // onto the frame at the same size: opaque runs copied, translucent ones blended as SDL
+  // blends them, transparent pixels passed over.
+  void Blit(const PictureRuns& runs, const void* pixels, int pitch, SDL_FPoint where);
   void FillShaded(const CanvasPolygon& polygon, SDL_Color color);
   void Glow(SDL_FPoint centre, float radius, SDL_Color color, float strength);
   // Ends the shapes drawn since the first one after SDL drew.

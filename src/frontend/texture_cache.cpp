@@ -67,9 +67,10 @@ SDL_Texture* TextureCache::Find(const std::string& key) {
   return found->second.texture;
 }
 
-SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture) {
+SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture,
+                                std::shared_ptr<const PictureRuns> runs) {
   if (texture == nullptr) return nullptr;
-  entries_[key] = {texture, frame_};
+  entries_[key] = {texture, frame_, std::move(runs)};
   ++made_;
   return texture;
 }
@@ -210,15 +211,58 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
   SDL_SetRenderTarget(target_, previous);
   SDL_DestroyTexture(canvas);
   SDL_Texture* texture = nullptr;
-  if (painted) {
-    const bool opaque = Unpremultiply(pixels);
+  std::shared_ptr<const PictureRuns> runs;
+  if (painted && Unpremultiply(pixels)) {
     texture = SDL_CreateTextureFromSurface(target_, pixels);
-    if (texture != nullptr) {
-      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  } else if (painted) {
+    texture = Translucent(pixels, runs);
   }
   SDL_FreeSurface(pixels);
-  return Keep(key, texture);
+  return Keep(key, texture, std::move(runs));
+}
+
+SDL_Texture* TextureCache::Translucent(SDL_Surface* pixels,
+                                       std::shared_ptr<const PictureRuns>& runs) {
+  SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+  if (texture != nullptr &&
+      SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0) {
+    runs = std::make_shared<const PictureRuns>(RunsOf(pixels));
+  } else {
+    SDL_DestroyTexture(texture);
+    texture = SDL_CreateTextureFromSurface(target_, pixels);
+  }
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+void TextureCache::PutPicture(const std::string& key, SDL_Texture* texture,
+                              const SDL_FRect& where) {
+  const auto found = entries_.find(key);
+  const PictureRuns* runs = found != entries_.end() && found->second.texture == texture
+                                ? found->second.runs.get()
+                                : nullptr;
+  Uint8 alpha = 0;
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SpanCanvas* spans = runs != nullptr ? Spans() : nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // A software renderer's streaming texture is its pixels in memory: locking it gives them.
+  if (spans != nullptr && where.w == static_cast<float>(runs->w) &&
+      where.h == static_cast<float>(runs->h) && SDL_GetTextureAlphaMod(texture, &alpha) == 0 &&
+      alpha == 255 && SDL_GetTextureColorMod(texture, &r, &g, &b) == 0 && r == 255 && g == 255 &&
+      b == 255 && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    spans->Blit(*runs, pixels, pitch, {where.x, where.y});
+    SDL_UnlockTexture(texture);
+    spans->Flush();
+    return;
+  }
+  DrawTexture(target_, texture, nullptr, where);
 }
 
 SDL_Texture* TextureCache::FromPixels(const std::string& key, int w, int h,
@@ -317,8 +361,8 @@ void DrawCached(SDL_Renderer* target, const std::string& key, const SDL_FRect& w
   DrawFrom(
       target, where, paint,
       [&](TextureCache& cache, int w, int h) { return cache.Get(key, w, h, paint); },
-      [target](TextureCache&, SDL_Texture* texture, const SDL_FRect& placed) {
-        DrawTexture(target, texture, nullptr, placed);
+      [&key](TextureCache& cache, SDL_Texture* texture, const SDL_FRect& placed) {
+        cache.PutPicture(key, texture, placed);
       });
 }
 

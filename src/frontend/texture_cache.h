@@ -56,6 +56,10 @@ class TextureCache {
   // pixels still hold the same picture from the frame before (a software renderer drawing
   // straight into them, one to one), only what was drawn over since is copied back.
   void PutSteady(SDL_Texture* view, const SDL_FRect& where);
+  // Puts the picture `texture` of the entry under `key` (from Get) down at `where`, the
+  // picture's own size: on a software renderer a picture with transparent pixels goes
+  // straight into the frame's pixels, run by run (span_canvas.h).
+  void PutPicture(const std::string& key, SDL_Texture* texture, const SDL_FRect& where);
   // Notes that `area` of the frame (canvas coordinates, within the viewport) was drawn
   // over (frame_drawing.h); nothing while a texture is drawn into.
   void Drawn(const SDL_FRect& area);
@@ -81,11 +85,19 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::int64_t lastUsed = 0;
+    // For a picture with transparent pixels on a software renderer: where it shows. Its
+    // texture then streams, and its pixels (the renderer's own copy) are read back when
+    // it is put straight into the frame's pixels.
+    std::shared_ptr<const PictureRuns> runs;
   };
   // Whether canvas pixels are the target's pixels.
   bool OneToOne() const;
   SDL_Texture* Find(const std::string& key);
-  SDL_Texture* Keep(const std::string& key, SDL_Texture* texture);
+  SDL_Texture* Keep(const std::string& key, SDL_Texture* texture,
+                    std::shared_ptr<const PictureRuns> runs = nullptr);
+  // A texture of the picture `pixels` (unpremultiplied ARGB8888) that a software renderer
+  // blends onto the frame, and the runs it shows in.
+  SDL_Texture* Translucent(SDL_Surface* pixels, std::shared_ptr<const PictureRuns>& runs);
   void Release(const std::string& key);
   void Destroy(SDL_Texture* texture);
   // Whether the still view can be put back in part on the frame's pixels `frame`.

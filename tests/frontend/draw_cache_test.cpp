@@ -11,6 +11,7 @@
 #include "frontend/fonts.h"
 #include "frontend/frame_drawing.h"
 #include "frontend/paint.h"
+#include "frontend/polygon_paint.h"
 #include "frontend/scenery.h"
 #include "frontend/spell_effect_drawing.h"
 #include "frontend/text_painter.h"
@@ -404,6 +405,56 @@ TEST_F(DrawCacheTest, RectanglesFilledIntoTheFrameAreSdlsToTheBit) {
   }
   ASSERT_NE(cache.Spans(), nullptr);
   EXPECT_EQ(PixelsApart(direct.surface(), cachedCanvas.surface()), 0);
+}
+
+// A cached picture with transparent, translucent and opaque pixels put straight into the
+// frame's pixels is SDL's copy of its texture to the bit, wherever it lands: at fractional
+// places, over the canvas's edges, inside a clip.
+TEST_F(DrawCacheTest, PicturesWithAlphaPutIntoTheFrameAreSdlsCopiesToTheBit) {
+  SDL_Renderer* target = cachedCanvas.renderer();
+  SDL_Texture* picture = cache.Get("picture", 120, 90, [](SDL_Renderer* r, SDL_FPoint) {
+    FillRect(r, {10, 10, 40, 30}, {200, 60, 40, 255});
+    FillPolygon(r, Disc(60, 45, 35), {40, 90, 220, 130});
+    FillShadedPolygon(r, Disc(90, 30, 20, 12), {250, 240, 120, 200});
+    FillRect(r, {0, 80, 120, 6}, {10, 10, 10, 20});
+  });
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(cache.Spans(), nullptr);
+  const SDL_Rect clip{300, 200, 70, 60};
+  const struct {
+    SDL_FRect where;
+    const SDL_Rect* clip;
+  } cases[] = {{{100, 100, 120, 90}, nullptr},
+               {{250.7f, 180.3f, 120, 90}, nullptr},
+               {{-30.6f, -20.2f, 120, 90}, nullptr},
+               {{1200.5f, 660.9f, 120, 90}, nullptr},
+               {{280.4f, 190.6f, 120, 90}, &clip}};
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> copied(
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  for (const auto& c : cases) {
+    const auto draw = [&](bool bySdl) {
+      DrawSky(target);
+      SDL_RenderSetClipRect(target, c.clip);
+      for (int layer = 0; layer < 2; ++layer) {
+        const SDL_FRect at{c.where.x + 9.5f * layer, c.where.y + 7.25f * layer, c.where.w,
+                           c.where.h};
+        if (bySdl) {
+          DrawTexture(target, picture, nullptr, at);
+        } else {
+          cache.PutPicture("picture", picture, at);
+        }
+      }
+      SDL_RenderSetClipRect(target, nullptr);
+      SDL_RenderFlush(target);
+    };
+    draw(true);
+    std::memcpy(copied->pixels, cachedCanvas.surface()->pixels,
+                static_cast<std::size_t>(copied->pitch) * kCanvasHeight);
+    draw(false);
+    EXPECT_EQ(PixelsApart(copied.get(), cachedCanvas.surface()), 0)
+        << c.where.x << ", " << c.where.y;
+  }
 }
 
 }  // namespace

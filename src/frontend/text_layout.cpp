@@ -29,26 +29,29 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// Fonts share one font per face across sizes, so each step asks for its face again.
 class LineBuilder {
  public:
-  explicit LineBuilder(int maxWidth) : maxWidth_(maxWidth) { lines_.emplace_back(); }
+  LineBuilder(int maxWidth, Fonts& fonts) : maxWidth_(maxWidth), fonts_(fonts) {
+    lines_.emplace_back();
+  }
 
-  void Add(const std::string& word, TTF_Font* font, SDL_Color color) {
-    const int width = Measure(font, word);
-    if (!lines_.back().pieces.empty() && lines_.back().width + width > maxWidth_) Break(font);
+  void Add(const std::string& word, const FontFace& face, SDL_Color color) {
+    const int width = Measure(fonts_.Get(face), word);
+    if (!lines_.back().pieces.empty() && lines_.back().width + width > maxWidth_) Break(face);
     TextLine& line = lines_.back();
-    if (line.pieces.empty() || line.pieces.back().font != font ||
+    if (line.pieces.empty() || line.pieces.back().face != face ||
         !SameColor(line.pieces.back().color, color)) {
-      line.pieces.push_back({"", font, color, line.width, 0});
+      line.pieces.push_back({"", face, color, line.width, 0});
     }
     line.pieces.back().text += word;
     line.width += width;
-    Fit(line, font);
+    Fit(line, face);
   }
 
-  // Ends the current line; an empty line still takes the height of `font`.
-  void Break(TTF_Font* font) {
-    Fit(lines_.back(), font);
+  // Ends the current line; an empty line still takes the height of `face`.
+  void Break(const FontFace& face) {
+    Fit(lines_.back(), face);
     lines_.emplace_back();
   }
 
@@ -63,22 +66,24 @@ class LineBuilder {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   }
 
-  static void Fit(TextLine& line, TTF_Font* font) {
+  void Fit(TextLine& line, const FontFace& face) {
+    TTF_Font* font = fonts_.Get(face);
     line.height = std::max(line.height, TTF_FontLineSkip(font));
     line.ascent = std::max(line.ascent, TTF_FontAscent(font));
   }
 
   // Widths measured per word miss the kerning between words: measure the pieces whole.
-  static void MeasurePieces(TextLine& line) {
+  void MeasurePieces(TextLine& line) {
     line.width = 0;
     for (TextPiece& piece : line.pieces) {
       piece.x = line.width;
-      piece.width = Measure(piece.font, piece.text);
+      piece.width = Measure(fonts_.Get(piece.face), piece.text);
       line.width += piece.width;
     }
   }
 
   int maxWidth_;
+  Fonts& fonts_;
   std::vector<TextLine> lines_;
 };
 
@@ -86,20 +91,19 @@ class LineBuilder {
 
 std::vector<TextLine> LayOutText(const std::vector<platform::TextRun>& runs, float baseSize,
                                  int maxWidth, Fonts& fonts) {
-  LineBuilder builder(maxWidth);
+  LineBuilder builder(maxWidth, fonts);
   for (const platform::TextRun& run : runs) {
     const float size = run.style.size > 0 ? run.style.size : baseSize;
-    TTF_Font* font =
-        fonts.Get(run.style.bold, run.style.italic, static_cast<int>(std::lround(size)));
-    if (font == nullptr) continue;
+    const FontFace face{run.style.bold, run.style.italic, static_cast<int>(std::lround(size))};
+    if (fonts.Get(face) == nullptr) continue;
     const SDL_Color color = ToSdlColor(run.style.color);
     std::size_t start = 0;
     while (true) {
       const std::size_t newline = run.text.find('\n', start);
       const std::string segment = run.text.substr(start, newline - start);
-      for (const std::string& word : Words(segment)) builder.Add(word, font, color);
+      for (const std::string& word : Words(segment)) builder.Add(word, face, color);
       if (newline == std::string::npos) break;
-      builder.Break(font);
+      builder.Break(face);
       start = newline + 1;
     }
   }

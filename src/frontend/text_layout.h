@@ -14,7 +14,7 @@ namespace frontend {
 // A stretch of one line in one font and colour, `x` pixels from the start of the line.
 struct TextPiece {
   std::string text;
-  TTF_Font* font = nullptr;
+  FontFace face;
   SDL_Color color{255, 255, 255, 255};
   int x = 0;
   int width = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -18,7 +17,9 @@ namespace {
 std::string Key(const TextPiece& piece) {
   std::string key = piece.text;
   key += '\0';
-  key += std::to_string(reinterpret_cast<std::uintptr_t>(piece.font));
+  key += std::to_string(piece.face.size);
+  key += piece.face.bold ? 'b' : '-';
+  key += piece.face.italic ? 'i' : '-';
   key += {'\0', static_cast<char>(piece.color.r), static_cast<char>(piece.color.g),
           static_cast<char>(piece.color.b), static_cast<char>(piece.color.a)};
   return key;
@@ -66,11 +67,16 @@ TextPainter::~TextPainter() {
   for (auto& [key, cached] : cache_) Release(cached);
 }
 
+SDL_Surface* TextPainter::Render(const TextPiece& piece) {
+  TTF_Font* font = fonts_.Get(piece.face);
+  return font != nullptr ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), piece.color) : nullptr;
+}
+
 SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
   auto [slot, added] = cache_.try_emplace(Key(piece));
   slot->second.used = true;
   if (!added) return slot->second.texture;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), piece.color);
+  SDL_Surface* surface = Render(piece);
   if (surface == nullptr) return nullptr;
   slot->second.texture = SDL_CreateTextureFromSurface(target_, surface);
   SDL_FreeSurface(surface);
@@ -80,9 +86,7 @@ SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
 SDL_Surface* TextPainter::Surface(const TextPiece& piece) {
   auto [slot, added] = cache_.try_emplace(Key(piece) + '\0' + "pixels");
   slot->second.used = true;
-  if (added) {
-    slot->second.surface = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), piece.color);
-  }
+  if (added) slot->second.surface = Render(piece);
   return slot->second.surface;
 }
 
@@ -149,9 +153,10 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
   for (const TextLine& line : lines) {
     const float left = AlignedX(align, box, line.width);
     for (const TextPiece& piece : line.pieces) {
-      placed.emplace_back(&piece,
-                          SDL_FPoint{std::round(left + piece.x),
-                                     std::round(top + line.ascent - TTF_FontAscent(piece.font))});
+      TTF_Font* font = fonts_.Get(piece.face);
+      const int ascent = font != nullptr ? TTF_FontAscent(font) : line.ascent;
+      placed.emplace_back(
+          &piece, SDL_FPoint{std::round(left + piece.x), std::round(top + line.ascent - ascent)});
     }
     top += line.height;
   }

@@ -59,6 +59,7 @@ class TextPainter {
     bool used = false;
   };
   static void Release(Cached& cached);
+  SDL_Surface* Render(const TextPiece& piece);
   SDL_Texture* Texture(const TextPiece& piece);
   SDL_Surface* Surface(const TextPiece& piece);
   // The placed pieces ringed by the finish's outline at `opacity` as one

@@ -10,9 +10,10 @@
 namespace app {
 
 void MillisecondHistogram::Add(double ms) {
-  const double bin =
-      std::clamp(std::round(ms / kBinMs), 0.0, static_cast<double>(bins_.size() - 1));
-  ++bins_[static_cast<std::size_t>(bin)];
+  const auto bin =
+      static_cast<std::size_t>(std::clamp(std::round(ms / kBinMs), 0.0, kMaxMs / kBinMs));
+  if (bin >= bins_.size()) bins_.resize(bin + 1);
+  ++bins_[bin];
   ++count_;
 }
 

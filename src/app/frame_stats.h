@@ -20,7 +20,8 @@ std::chrono::steady_clock::time_point ProgramStart();
 using FrameTimes = platform::FrameCost;
 
 // A distribution of milliseconds kept in 0.01 ms bins, so a long session costs no more
-// memory than a short one; percentiles are exact to the bin.
+// memory than a short one; percentiles are exact to the bin. The bins reach only as far
+// as the longest time seen (a few kilobytes for frames of a few milliseconds).
 class MillisecondHistogram {
  public:
   static constexpr double kBinMs = 0.01;
@@ -33,7 +34,7 @@ class MillisecondHistogram {
   std::int64_t count() const { return count_; }
 
  private:
-  std::vector<std::int32_t> bins_ = std::vector<std::int32_t>(kMaxMs / kBinMs + 1);
+  std::vector<std::int32_t> bins_;
   std::int64_t count_ = 0;
 };
 

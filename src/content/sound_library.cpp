@@ -41,17 +41,21 @@ void RegisterEffects() {
 void RegisterMusic() {
   const std::filesystem::path soundFont = platform::FindSoundFont();
   const std::string tag = SoundFontTag(soundFont);
+  // The arranged notes are only needed to render a track, which most starts never do
+  // (the rendered track is in the cache), so they are arranged again then rather than
+  // held all game long.
   for (const MusicTrack& track : MusicTracks()) {
-    auto score = std::make_shared<const platform::Score>(Arrange(track.sheet));
-    const std::string key = FileSafe(track.sheet.name) + "-" + score->Fingerprint() + "-" + tag;
+    const platform::Score score = Arrange(track.sheet);
+    const std::string key = FileSafe(track.sheet.name) + "-" + score.Fingerprint() + "-" + tag;
+    const Sheet* sheet = &track.sheet;
     platform::AudioClips::Add(std::make_shared<platform::AudioClip>(
-        track.sheet.name, score->Seconds(),
-        [score, soundFont](std::stop_token stop) {
-          return platform::RenderScore(*score, soundFont, stop);
+        track.sheet.name, score.Seconds(),
+        [sheet, soundFont](std::stop_token stop) {
+          return platform::RenderScore(Arrange(*sheet), soundFont, stop);
         },
         key,
-        [score, soundFont](const std::filesystem::path& file, std::stop_token stop) {
-          return platform::RenderScoreToFile(*score, soundFont, file, stop);
+        [sheet, soundFont](const std::filesystem::path& file, std::stop_token stop) {
+          return platform::RenderScoreToFile(Arrange(*sheet), soundFont, file, stop);
         }));
   }
 }

@@ -42,7 +42,7 @@ class LineBuilder {
     TextLine& line = lines_.back();
     if (line.pieces.empty() || line.pieces.back().face != face ||
         !SameColor(line.pieces.back().color, color)) {
-      line.pieces.push_back({"", face, color, line.width, 0});
+      line.pieces.push_back({"", face, color, line.width, 0, 0});
     }
     line.pieces.back().text += word;
     line.width += width;
@@ -76,8 +76,10 @@ class LineBuilder {
   void MeasurePieces(TextLine& line) {
     line.width = 0;
     for (TextPiece& piece : line.pieces) {
+      TTF_Font* font = fonts_.Get(piece.face);
       piece.x = line.width;
-      piece.width = Measure(fonts_.Get(piece.face), piece.text);
+      piece.width = Measure(font, piece.text);
+      piece.ascent = TTF_FontAscent(font);
       line.width += piece.width;
     }
   }

@@ -18,6 +18,8 @@ struct TextPiece {
   SDL_Color color{255, 255, 255, 255};
   int x = 0;
   int width = 0;
+  // The face's ascent at its size, so drawing the piece needs no font.
+  int ascent = 0;
 };
 
 // One line of laid-out text; pieces of different sizes share the baseline, `ascent`

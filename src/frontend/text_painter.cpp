@@ -153,10 +153,8 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
   for (const TextLine& line : lines) {
     const float left = AlignedX(align, box, line.width);
     for (const TextPiece& piece : line.pieces) {
-      TTF_Font* font = fonts_.Get(piece.face);
-      const int ascent = font != nullptr ? TTF_FontAscent(font) : line.ascent;
-      placed.emplace_back(
-          &piece, SDL_FPoint{std::round(left + piece.x), std::round(top + line.ascent - ascent)});
+      placed.emplace_back(&piece, SDL_FPoint{std::round(left + piece.x),
+                                             std::round(top + line.ascent - piece.ascent)});
     }
     top += line.height;
   }

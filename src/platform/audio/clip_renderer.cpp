@@ -1,5 +1,7 @@
 #include "platform/audio/clip_renderer.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/audio/pcm_file.h"
@@ -59,6 +61,9 @@ void ClipRenderer::Run(std::stop_token stop) {
     if (cached) WritePcmFile(file, *pcm);
     clip->SetSamples(std::move(*pcm));
   }
+  // Rendering left this thread's free memory scattered between the clips it keeps:
+  // give back the whole pages of it rather than keep them resident all game long.
+  malloc_trim(0);
   done_ = true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "frontend/frame_drawing.h"
 #include "frontend/outlined_text.h"
+#include "frontend/texture_cache.h"
 
 namespace frontend {
 namespace {
@@ -72,15 +73,15 @@ SDL_Surface* TextPainter::Render(const TextPiece& piece) {
   return font != nullptr ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), piece.color) : nullptr;
 }
 
-SDL_Texture* TextPainter::Texture(const TextPiece& piece) {
+const TextPainter::Cached& TextPainter::Texture(const TextPiece& piece) {
   auto [slot, added] = cache_.try_emplace(Key(piece));
   slot->second.used = true;
-  if (!added) return slot->second.texture;
+  if (!added) return slot->second;
   SDL_Surface* surface = Render(piece);
-  if (surface == nullptr) return nullptr;
-  slot->second.texture = SDL_CreateTextureFromSurface(target_, surface);
+  if (surface == nullptr) return slot->second;
+  slot->second.texture = BlendedTexture(target_, surface, slot->second.runs);
   SDL_FreeSurface(surface);
-  return slot->second.texture;
+  return slot->second;
 }
 
 SDL_Surface* TextPainter::Surface(const TextPiece& piece) {
@@ -117,9 +118,8 @@ const TextPainter::Cached& TextPainter::Outlined(const Placed& placed, const Tex
   }
   SDL_Surface* picture = ComposeOutlined(pieces, finish.outlinePixels, opacity, block.origin);
   if (picture == nullptr) return block;
-  block.texture = SDL_CreateTextureFromSurface(target_, picture);
+  block.texture = BlendedTexture(target_, picture, block.runs);
   SDL_FreeSurface(picture);
-  if (block.texture != nullptr) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
   return block;
 }
 
@@ -131,7 +131,8 @@ const std::vector<TextLine>& TextPainter::Layout(const std::vector<platform::Tex
   return slot->second.lines;
 }
 
-void TextPainter::Blit(SDL_Texture* texture, SDL_FPoint at, float opacity) {
+void TextPainter::Blit(const Cached& cached, SDL_FPoint at, float opacity) {
+  SDL_Texture* texture = cached.texture;
   if (texture == nullptr) return;
   int w = 0;
   int h = 0;
@@ -140,7 +141,7 @@ void TextPainter::Blit(SDL_Texture* texture, SDL_FPoint at, float opacity) {
   SDL_SetTextureAlphaMod(texture,
                          static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255)));
   const SDL_FRect where{at.x, at.y, static_cast<float>(w), static_cast<float>(h)};
-  DrawTexture(target_, texture, nullptr, where);
+  PutBlended(target_, texture, cached.runs.get(), where);
 }
 
 void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
@@ -169,7 +170,7 @@ void TextPainter::Draw(const std::vector<platform::TextRun>& runs, float size,
       static_cast<Uint8>(std::lround(std::clamp(finish.opacity, 0.0f, 1.0f) * 255));
   const Cached& block = Outlined(placed, finish, opacity);
   const SDL_FPoint first = placed.front().second;
-  Blit(block.texture, {first.x + block.origin.x, first.y + block.origin.y}, 1);
+  Blit(block, {first.x + block.origin.x, first.y + block.origin.y}, 1);
 }
 
 void TextPainter::EndFrame() {

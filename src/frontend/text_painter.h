@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "frontend/fonts.h"
+#include "frontend/span_canvas.h"
 #include "frontend/text_layout.h"
 #include "platform/rich_text.h"
 #include "platform/widgets/label.h"
@@ -47,20 +49,23 @@ class TextPainter {
 
  private:
   using Placed = std::vector<std::pair<const TextPiece*, SDL_FPoint>>;
-  void Blit(SDL_Texture* texture, SDL_FPoint at, float opacity);
+  struct Cached;
+  void Blit(const Cached& cached, SDL_FPoint at, float opacity);
 
   // A rendered piece or outlined block: its texture and where that lies against
   // the block's first piece, and for pieces that outlines are made of, their
   // pixels.
   struct Cached {
     SDL_Texture* texture = nullptr;
+    // Where the texture shows, for putting it straight into a software frame's pixels.
+    std::shared_ptr<const PictureRuns> runs;
     SDL_Surface* surface = nullptr;
     SDL_Point origin{0, 0};
     bool used = false;
   };
   static void Release(Cached& cached);
   SDL_Surface* Render(const TextPiece& piece);
-  SDL_Texture* Texture(const TextPiece& piece);
+  const Cached& Texture(const TextPiece& piece);
   SDL_Surface* Surface(const TextPiece& piece);
   // The placed pieces ringed by the finish's outline at `opacity` as one
   // texture (outlined_text.h), and where it lies against the first piece.

@@ -216,53 +216,19 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
     texture = SDL_CreateTextureFromSurface(target_, pixels);
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   } else if (painted) {
-    texture = Translucent(pixels, runs);
+    texture = BlendedTexture(target_, pixels, runs);
   }
   SDL_FreeSurface(pixels);
   return Keep(key, texture, std::move(runs));
 }
 
-SDL_Texture* TextureCache::Translucent(SDL_Surface* pixels,
-                                       std::shared_ptr<const PictureRuns>& runs) {
-  SDL_Texture* texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
-  if (texture != nullptr &&
-      SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0) {
-    runs = std::make_shared<const PictureRuns>(RunsOf(pixels));
-  } else {
-    SDL_DestroyTexture(texture);
-    texture = SDL_CreateTextureFromSurface(target_, pixels);
-  }
-  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
 void TextureCache::PutPicture(const std::string& key, SDL_Texture* texture,
                               const SDL_FRect& where) {
   const auto found = entries_.find(key);
-  const PictureRuns* runs = found != entries_.end() && found->second.texture == texture
-                                ? found->second.runs.get()
-                                : nullptr;
-  Uint8 alpha = 0;
-  Uint8 r = 0;
-  Uint8 g = 0;
-  Uint8 b = 0;
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SpanCanvas* spans = runs != nullptr ? Spans() : nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  // A software renderer's streaming texture is its pixels in memory: locking it gives them.
-  if (spans != nullptr && where.w == static_cast<float>(runs->w) &&
-      where.h == static_cast<float>(runs->h) && SDL_GetTextureAlphaMod(texture, &alpha) == 0 &&
-      alpha == 255 && SDL_GetTextureColorMod(texture, &r, &g, &b) == 0 && r == 255 && g == 255 &&
-      b == 255 && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
-      SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-    spans->Blit(*runs, pixels, pitch, {where.x, where.y});
-    SDL_UnlockTexture(texture);
-    spans->Flush();
-    return;
-  }
-  DrawTexture(target_, texture, nullptr, where);
+  PutBlended(target_, texture,
+             found != entries_.end() && found->second.texture == texture ? found->second.runs.get()
+                                                                         : nullptr,
+             where);
 }
 
 SDL_Texture* TextureCache::FromPixels(const std::string& key, int w, int h,
@@ -307,6 +273,50 @@ SpanCanvas* TextureCache::Spans() {
 SpanCanvas* SpansOf(SDL_Renderer* renderer) {
   TextureCache* cache = TextureCache::For(renderer);
   return cache != nullptr ? cache->Spans() : nullptr;
+}
+
+SDL_Texture* BlendedTexture(SDL_Renderer* renderer, SDL_Surface* pixels,
+                            std::shared_ptr<const PictureRuns>& runs) {
+  SDL_RendererInfo info{};
+  SDL_Texture* texture = nullptr;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+      pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                pixels->w, pixels->h);
+    if (texture != nullptr &&
+        SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) == 0) {
+      runs = std::make_shared<const PictureRuns>(RunsOf(pixels));
+    } else {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  if (texture == nullptr) texture = SDL_CreateTextureFromSurface(renderer, pixels);
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+void PutBlended(SDL_Renderer* renderer, SDL_Texture* texture, const PictureRuns* runs,
+                const SDL_FRect& where) {
+  Uint8 alpha = 0;
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SpanCanvas* spans = runs != nullptr ? SpansOf(renderer) : nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (spans != nullptr && where.w == static_cast<float>(runs->w) &&
+      where.h == static_cast<float>(runs->h) && SDL_GetTextureAlphaMod(texture, &alpha) == 0 &&
+      alpha == 255 && SDL_GetTextureColorMod(texture, &r, &g, &b) == 0 && r == 255 && g == 255 &&
+      b == 255 && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    spans->Blit(*runs, pixels, pitch, {where.x, where.y});
+    SDL_UnlockTexture(texture);
+    spans->Flush();
+    return;
+  }
+  DrawTexture(renderer, texture, nullptr, where);
 }
 
 void TextureCache::EndFrame() {

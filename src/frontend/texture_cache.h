@@ -95,9 +95,6 @@ class TextureCache {
   SDL_Texture* Find(const std::string& key);
   SDL_Texture* Keep(const std::string& key, SDL_Texture* texture,
                     std::shared_ptr<const PictureRuns> runs = nullptr);
-  // A texture of the picture `pixels` (unpremultiplied ARGB8888) that a software renderer
-  // blends onto the frame, and the runs it shows in.
-  SDL_Texture* Translucent(SDL_Surface* pixels, std::shared_ptr<const PictureRuns>& runs);
   void Release(const std::string& key);
   void Destroy(SDL_Texture* texture);
   // Whether the still view can be put back in part on the frame's pixels `frame`.
@@ -135,6 +132,18 @@ class TextureCache {
 
 // The span canvas of the cache of `renderer`, or null where SDL draws (TextureCache::Spans).
 SpanCanvas* SpansOf(SDL_Renderer* renderer);
+
+// A texture that blends the picture `pixels` (ARGB8888, colours not multiplied by their
+// alpha) onto frames of `renderer`. On a software renderer it streams (its pixels are the
+// renderer's own copy, which locking gives) and `runs` gets where the picture shows, so
+// PutBlended can put it straight into the frame's pixels.
+SDL_Texture* BlendedTexture(SDL_Renderer* renderer, SDL_Surface* pixels,
+                            std::shared_ptr<const PictureRuns>& runs);
+// Puts such a texture down at `where`, its own size: straight into the frame's pixels run
+// by run where the span canvas draws and the texture is neither tinted nor faded, else by
+// SDL.
+void PutBlended(SDL_Renderer* renderer, SDL_Texture* texture, const PictureRuns* runs,
+                const SDL_FRect& where);
 
 // Draws the picture under `key` into `where` (its size in whole pixels): from the cache of
 // `target` when it has one, else painted directly.

@@ -35,6 +35,15 @@ Pixel AddCapped(Pixel p, Pixel q) {
   return (low ^ ((p ^ q) & kTop)) | ((over >> 7) * 0xffu);
 }
 
+// Two channels of a pixel side by side in the low bytes of two 16-bit lanes, the way
+// the blends below work on them: red and blue, or alpha and green.
+constexpr Pixel kLanes = 0x00ff00ffu;
+
+// Each lane (at most 255 × 255) divided by 255, rounded down: exact over that range.
+Pixel LanesBy255(Pixel lanes) {
+  return ((lanes + 0x00010001u + ((lanes >> 8) & kLanes)) >> 8) & kLanes;
+}
+
 // How many light sprites (one per radius) are kept.
 constexpr std::size_t kLightSprites = 12;
 
@@ -182,9 +191,8 @@ void SpanCanvas::FillRect(const SDL_FRect& rect, SDL_Color color) {
     Pixel* pixels = Row(row);
     for (int i = left; i < right; ++i) {
       const Pixel p = pixels[i];
-      pixels[i] = ((((p >> 24) * keep / 255) << 24) | ((((p >> 16) & 0xff) * keep / 255) << 16) |
-                   ((((p >> 8) & 0xff) * keep / 255) << 8) | ((p & 0xff) * keep / 255)) +
-                  added;
+      pixels[i] =
+          (LanesBy255((p & kLanes) * keep) | (LanesBy255(((p >> 8) & kLanes) * keep) << 8)) + added;
     }
   }
 }
@@ -221,11 +229,13 @@ void SpanCanvas::Blit(const PictureRuns& runs, const void* pixels, int pitch, SD
         const Pixel d = to[px];
         const Pixel alpha = s >> 24;
         const Pixel keep = 255 - alpha;
-        const auto mix = [&](int shift, Pixel share) {
-          return (((((s >> shift) & 0xff) * share) >> 8) + ((((d >> shift) & 0xff) * keep) >> 8))
-                 << shift;
-        };
-        to[px] = mix(24, 255) | mix(16, alpha) | mix(8, alpha) | mix(0, alpha);
+        const Pixel redBlue =
+            ((((s & kLanes) * alpha) >> 8) & kLanes) + ((((d & kLanes) * keep) >> 8) & kLanes);
+        // The alpha lane takes all of the picture's alpha, the green lane `alpha` of its green.
+        const Pixel alphaGreen =
+            (((((s >> 24) * 255) >> 8) << 16) | ((((s >> 8) & 0xff) * alpha) >> 8)) +
+            (((((d >> 8) & kLanes) * keep) >> 8) & kLanes);
+        to[px] = redBlue | (alphaGreen << 8);
       }
     }
   }

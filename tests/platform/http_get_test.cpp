@@ -111,6 +111,7 @@ TEST(HttpGetTest, EveryWayAnAnswerCanEndGivesItsBodyOrAClearError) {
       {"two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", true,
        0, "", "The answer gives two lengths"},
       {"not http", "SSH-2.0-server\r\n", true, 0, "", "The server's answer is not HTTP"},
+      {"no status", "HTTP/1.1 099 Low\r\n\r\n", true, 0, "", "The server's answer is not HTTP"},
       {"nothing", "", true, 0, "", "The server closed the connection without an answer"},
   };
   for (const auto& c : cases) {

@@ -262,6 +262,7 @@ bool ReadHead(AnswerReader& in, Head& head, std::string& error) {
   }
   head = Head{};
   head.status = std::stoi(std::string(line.substr(9, 3)));
+  if (head.status < 100) return fail("The server's answer is not HTTP");
   std::size_t headBytes = line.size();
   for (;;) {
     const std::optional<std::string> header = in.Line();
@@ -357,7 +358,13 @@ HttpAnswer HttpGet(std::string_view url, const WebTimeouts& limits, std::size_t 
     answer.error = "Could not send the request to " + parts.authority;
     return answer;
   }
-  AnswerReader in(socket.fd(), limits.readSeconds);
+  return ReadHttpAnswer(socket.fd(), limits.readSeconds, maxBytes, progress);
+}
+
+HttpAnswer ReadHttpAnswer(int fd, double readSeconds, std::size_t maxBytes,
+                          const HttpProgress& progress) {
+  HttpAnswer answer;
+  AnswerReader in(fd, readSeconds);
   Head head;
   // Interim answers (100 Continue and the like) come before the real one.
   do {

@@ -35,4 +35,9 @@ using HttpProgress = std::function<void(std::uint64_t received, std::uint64_t to
 HttpAnswer HttpGet(std::string_view url, const WebTimeouts& limits, std::size_t maxBytes,
                    const HttpProgress& progress);
 
+// Reads one answer to a GET from a connected socket, each read waiting at most
+// readSeconds: the part of HttpGet after the request is sent.
+HttpAnswer ReadHttpAnswer(int fd, double readSeconds, std::size_t maxBytes,
+                          const HttpProgress& progress);
+
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include "frontend/canvas.h"
 #include "frontend/png_file.h"
 #include "frontend/renderer.h"
+#include "platform/display_options.h"
+#include "ui/ui_handler.h"
 
 namespace {
 
@@ -52,9 +54,12 @@ constexpr std::size_t kFillFrames = 2;
 // Draws busy fight frames (StartBusyFight, combat texts in flight) on `target`, 1280 × 720,
 // and reports the CPU time of the draw alone in milliseconds; the game frame between
 // draws is not counted, nor the threads of a GL driver.
-void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
+// With `uiScale` other than 1 the interface is drawn at that scale with the bag open.
+void DrawFrames(benchmark::State& state, SDL_Renderer* target, float uiScale = 1) {
   platform::Runtime runtime;
   combat::CharacterData& hero = StartBusyFight(runtime);
+  platform::DisplayOptions::Current().uiScale = uiScale;
+  if (uiScale != 1) game::Locator::GetUIHandler()->InventoryButtonPressed();
   frontend::Renderer renderer(target);
   std::vector<double> draws;
   long frame = 0;
@@ -79,6 +84,7 @@ void DrawFrames(benchmark::State& state, SDL_Renderer* target) {
   draws.erase(draws.begin(), filled);
   state.counters["cpu_ms_p50"] = Percentile(draws, 0.5);
   state.counters["cpu_ms_p99"] = Percentile(draws, 0.99);
+  platform::DisplayOptions::Current() = {};
   platform::Log::SetQuiet(false);
 }
 
@@ -88,6 +94,14 @@ void DrawFightFrame(benchmark::State& state) {
   DrawFrames(state, canvas.renderer());
 }
 BENCHMARK(DrawFightFrame)->Unit(benchmark::kMillisecond);
+
+// The same at an interface scale of 125 % with the bag open: the interface is worked out
+// anew each frame.
+void DrawFightFrameScaledWithBag(benchmark::State& state) {
+  frontend::OffscreenCanvas canvas;
+  DrawFrames(state, canvas.renderer(), 1.25f);
+}
+BENCHMARK(DrawFightFrameScaledWithBag)->Unit(benchmark::kMillisecond);
 
 // The accelerated renderer of a hidden window; skipped where there is no display or no
 // accelerated renderer.

@@ -14,7 +14,8 @@ constexpr float kRingGap = 3;
 
 }  // namespace
 
-void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene) {
+void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene,
+                   const platform::UiScaling& scaling) {
   const platform::GameObject* logic = scene.FindWithTag("GameLogic");
   if (logic == nullptr) return;
   // A dialog's focus shows at all times (it is what Enter presses); the gamepad's only
@@ -27,7 +28,7 @@ void DrawFocusRing(SDL_Renderer* renderer, const platform::Scene& scene) {
     focused = gamepad != nullptr ? gamepad->focused() : nullptr;
   }
   if (focused == nullptr || !focused->IsShown()) return;
-  const platform::Rect r = platform::UiScaling(scene).ScreenRect(*focused);
+  const platform::Rect r = scaling.ScreenRect(*focused);
   OutlineRect(renderer,
               {r.x - kRingGap - kRingPixels, r.y - kRingGap - kRingPixels,
                r.w + 2 * (kRingGap + kRingPixels), r.h + 2 * (kRingGap + kRingPixels)},

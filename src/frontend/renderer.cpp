@@ -13,15 +13,15 @@
 namespace frontend {
 
 void Renderer::Draw(const platform::Scene& scene, const platform::Widget* hovered) {
-  DrawFrame(scene, hovered);
+  DrawFrame(scene, hovered, ShownInterface(scene));
   EndFrame();
 }
 
 void Renderer::Draw(const platform::Scene& scene, const platform::WidgetInput& input) {
-  DrawFrame(scene, input.hovered());
-  const platform::UiScaling scaling(scene);
-  DrawDraggedSpell(target_, input, scaling);
-  DrawDraggedItem(target_, input, scaling);
+  const ShownInterface shown(scene);
+  DrawFrame(scene, input.hovered(), shown);
+  DrawDraggedSpell(target_, input, shown.scaling);
+  DrawDraggedItem(target_, input, shown.scaling);
   EndFrame();
 }
 
@@ -32,7 +32,8 @@ void Renderer::EndFrame() {
   SDL_RenderFlush(target_);
 }
 
-void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered) {
+void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* hovered,
+                         const ShownInterface& shown) {
   // The sky covers the whole canvas, so the frame needs no clearing first.
   if (HasScenery(scene)) {
     DrawScenery(target_, scene);
@@ -42,9 +43,9 @@ void Renderer::DrawFrame(const platform::Scene& scene, const platform::Widget* h
   DrawWorld(target_, scene, problems_);
   DrawBossEffects(target_, scene);
   DrawSpellEffects(target_, scene);
-  DrawWorldWidgets(target_, scene, text_);
-  DrawWidgets(target_, scene, text_, hovered);
-  DrawFocusRing(target_, scene);
+  DrawWorldWidgets(target_, scene, text_, shown.widgets);
+  DrawWidgets(target_, text_, hovered, shown);
+  DrawFocusRing(target_, scene, shown.scaling);
 }
 
 }  // namespace frontend

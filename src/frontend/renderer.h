@@ -9,6 +9,7 @@
 #include "frontend/once_log.h"
 #include "frontend/text_painter.h"
 #include "frontend/texture_cache.h"
+#include "frontend/widget_drawing.h"
 #include "platform/scene.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_input.h"
@@ -37,7 +38,8 @@ class Renderer {
   void Draw(const platform::Scene& scene, const platform::WidgetInput& input);
 
  private:
-  void DrawFrame(const platform::Scene& scene, const platform::Widget* hovered);
+  void DrawFrame(const platform::Scene& scene, const platform::Widget* hovered,
+                 const ShownInterface& shown);
   void EndFrame();
 
   SDL_Renderer* target_;

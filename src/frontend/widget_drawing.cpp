@@ -152,13 +152,16 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
 
 void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
                  const platform::Widget* hovered) {
-  const std::vector<platform::Widget*> widgets = platform::ShownWidgets(scene);
-  const platform::Widget* modal = platform::ModalOf(widgets);
-  const platform::UiScaling scaling(scene);
-  for (const platform::Widget* widget : widgets) {
+  DrawWidgets(renderer, text, hovered, ShownInterface(scene));
+}
+
+void DrawWidgets(SDL_Renderer* renderer, TextPainter& text, const platform::Widget* hovered,
+                 const ShownInterface& shown) {
+  const platform::Widget* modal = platform::ModalOf(shown.widgets);
+  for (const platform::Widget* widget : shown.widgets) {
     if (widget == modal) FillRect(renderer, {0, 0, kCanvasWidth, kCanvasHeight}, kModalBackdrop);
     if (platform::WorldSpace::Of(*widget) != nullptr) continue;
-    const platform::ScaleFrame& frame = scaling.FrameOf(*widget);
+    const platform::ScaleFrame& frame = shown.scaling.FrameOf(*widget);
     const platform::Rect r = frame.Apply(widget->rect);
     DrawWidget(renderer, text, *widget, {.area = {r.x, r.y, r.w, r.h}, .textScale = frame.scale},
                widget == hovered);

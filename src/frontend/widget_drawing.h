@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "frontend/text_painter.h"
 #include "platform/scene.h"
+#include "platform/widgets/ui_scale.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/widget_input.h"
 
 namespace frontend {
 
@@ -28,5 +32,17 @@ void DrawWidget(SDL_Renderer* renderer, TextPainter& text, const platform::Widge
 // playfield (platform::WorldSpace) are left to DrawWorldWidgets.
 void DrawWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
                  const platform::Widget* hovered);
+
+// The interface as one frame draws it: the interface scaling worked out once (at scales
+// other than 100 % and while a window is open that walks the scene), and the widgets it
+// shows in drawing order.
+struct ShownInterface {
+  explicit ShownInterface(const platform::Scene& scene)
+      : scaling(scene), widgets(platform::ShownWidgets(scene, scaling)) {}
+  platform::UiScaling scaling;
+  std::vector<platform::Widget*> widgets;
+};
+void DrawWidgets(SDL_Renderer* renderer, TextPainter& text, const platform::Widget* hovered,
+                 const ShownInterface& shown);
 
 }  // namespace frontend

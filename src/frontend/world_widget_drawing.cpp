@@ -54,8 +54,13 @@ void DrawBuffsOverHealthBar(SDL_Renderer* renderer, TextPainter& text, const Pro
 }  // namespace
 
 void DrawWorldWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text) {
+  DrawWorldWidgets(renderer, scene, text, platform::ShownWidgets(scene));
+}
+
+void DrawWorldWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
+                      const std::vector<platform::Widget*>& shown) {
   const Projection projection(scene);
-  for (const platform::Widget* widget : platform::ShownWidgets(scene)) {
+  for (const platform::Widget* widget : shown) {
     if (const platform::WorldSpace* marker = platform::WorldSpace::Of(*widget)) {
       DrawWidget(renderer, text, *widget, Place(projection, *widget, *marker), false);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "frontend/text_painter.h"
@@ -13,5 +15,8 @@ namespace frontend {
 // times the marker's opacity, and its text outlined dark so it reads over the sky. Then a
 // row of small buff icons over the shown health bar of every character with buffs.
 void DrawWorldWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text);
+// The same among `shown`, the scene's shown widgets in drawing order (ShownWidgets).
+void DrawWorldWidgets(SDL_Renderer* renderer, const platform::Scene& scene, TextPainter& text,
+                      const std::vector<platform::Widget*>& shown);
 
 }  // namespace frontend

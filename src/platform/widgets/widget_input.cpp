@@ -27,6 +27,10 @@ const Widget* ModalOf(const std::vector<Widget*>& shown) {
 }
 
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
+  return ShownWidgets(scene, UiScaling(scene));
+}
+
+std::vector<Widget*> ShownWidgets(const Scene& scene, const UiScaling& scaling) {
   std::vector<Widget*> widgets;
   for (const GameObject* object : scene.Objects()) {
     for (const auto& component : object->components()) {
@@ -34,7 +38,6 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
       if (widget != nullptr && widget->IsShown()) widgets.push_back(widget);
     }
   }
-  const UiScaling scaling(scene);
   std::erase_if(widgets, [&scaling](const Widget* widget) { return scaling.SteppedBack(*widget); });
   std::sort(widgets.begin(), widgets.end(), [](const Widget* a, const Widget* b) {
     if (a->layer != b->layer) return a->layer < b->layer;

@@ -9,12 +9,15 @@
 namespace platform {
 
 class Scene;
+class UiScaling;
 
 // The widgets of the scene that are shown now, in drawing order: by layer, then in
 // creation order (the last one is on top), except that the top-most shown modal widget
 // and the widgets on the objects below it come after all others. A HUD part that steps
 // back for a window (ScaleGroup::stepsBackForWindows) is left out.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
+// The same with the interface scaling already worked out for this moment of the scene.
+std::vector<Widget*> ShownWidgets(const Scene& scene, const UiScaling& scaling);
 
 // The top-most shown modal widget among widgets in drawing order, or null.
 const Widget* ModalOf(const std::vector<Widget*>& shown);

@@ -86,6 +86,15 @@ waited_ms() {
   for pid in "$1" $(pgrep -P "$1"); do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
     awk '{ wait += $2 } END { printf "%d", wait / 1e6 }'
 }
+# Milliseconds the machine's host has taken the script's cores away so far (the steal
+# time of a virtual machine, in 10 ms ticks): no process on them sees it as waiting,
+# yet every answer in flight then is late.
+stolen_ms() {
+  local list
+  list=$(join "${cores[@]}")
+  awk -v list="$list" 'BEGIN { n = split(list, c, ","); for (i = 1; i <= n; i++) want["cpu" c[i]] = 1 }
+    $1 in want { steal += $9 } END { printf "%d", steal * 10 }' /proc/stat
+}
 # $1 pid, $2 samples, $3 the figure at the start
 memory_line() {
   echo "${3} KiB at start, $(sort -n "$2" | tail -1) KiB at most, $(rss_kib "$1") KiB at end"
@@ -104,12 +113,12 @@ start_server() {
   base=$(field base_url "$dir/client.json")
 }
 
-# wrk's requests a second, 99th percentile latency and how long its threads waited for
-# a core during most of the run (a wrk thread kept off its core holds its connections'
-# answers unread, and they count as slow)
+# wrk's requests a second, 99th percentile latency, how long its threads waited for a
+# core during most of the run (a wrk thread kept off its core holds its connections'
+# answers unread, and they count as slow) and how long the host took the cores away then
 load() {
   taskset -c "$(join "${load_cores[@]}")" wrk -t"${#load_cores[@]}" -c64 -d"${duration}s" --latency "$@" >"$work/wrk.out" 2>&1 &
-  local wrk_pid=$! rate p99 before after task core=0
+  local wrk_pid=$! rate p99 before after stolen task core=0
   sleep 0.1
   # wrk leaves its threads to the scheduler, which can put two of them on one core for
   # a while (a thread woken from a server's core lands on a core that looked free)
@@ -121,12 +130,14 @@ load() {
   done
   sleep 0.1
   before=$(waited_ms "$wrk_pid")
+  stolen=$(stolen_ms)
   sleep "$(awk -v d="$duration" 'BEGIN { print (d > 0.6 ? d - 0.5 : 0.1) }')"
   after=$(waited_ms "$wrk_pid")
+  stolen=$(($(stolen_ms) - stolen))
   wait "$wrk_pid"
   rate=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.out")
   p99=$(awk '$1 == "99%" {print $2}' "$work/wrk.out")
-  echo "$rate $p99 $((after - before))"
+  echo "$rate $p99 $((after - before)) $stolen"
 }
 
 cat >"$work/uploads.lua" <<'LUA'
@@ -203,24 +214,25 @@ echo "wrk on cores $(join "${load_cores[@]}") (${#load_cores[@]} threads)," \
 rss_start=$(rss_kib "$sqlite_pid")
 sample_rss "$sqlite_pid" "$work/sqlite.rss" &
 pids+=($!)
-echo "(waited: how long the server's / wrk's threads waited for a core in the run, others' work on it)"
+echo "(waited: how long the server's / wrk's threads waited for a core in the run, others' work on it;" \
+  "stolen: how long the host took the script's cores away)"
 # $1 pid, the rest for load; sets rate, p99 and waited
 measure_read() {
   local pid=$1 before
   shift
   before=$(waited_ms "$pid")
-  read -r rate p99 wrk_waited < <(load "$@")
-  waited=$(($(waited_ms "$pid") - before))
+  read -r rate p99 wrk_waited stolen < <(load "$@")
+  waited="$(($(waited_ms "$pid") - before))/$wrk_waited ms, stolen $stolen"
 }
 for round in $(seq "$rounds"); do
   # Each goes first in every other round, so neither always meets the same moment.
   for turn in $((round % 2 + 1)) $((2 - round % 2)); do
     if [ "$turn" = 1 ]; then
       measure_read "$nginx_pid" "http://127.0.0.1:$nginx_port/top10.txt"
-      nginx_rate=$rate nginx_p99=$p99 nginx_waited="$waited/$wrk_waited"
+      nginx_rate=$rate nginx_p99=$p99 nginx_waited=$waited
     else
       measure_read "$sqlite_pid" "$top_ten"
-      read_rate=$rate read_p99=$p99 read_waited="$waited/$wrk_waited"
+      read_rate=$rate read_p99=$p99 read_waited=$waited
     fi
   done
   echo "top-ten read $round wavebound-server ${read_rate}/s p99 ${read_p99} waited ${read_waited} ms" \
@@ -229,7 +241,7 @@ for round in $(seq "$rounds"); do
 done
 
 sed -i "1i path_prefix = \"/lb/$write_code/add/\"" "$work/uploads.lua"
-read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$sqlite_base")
+read -r up_rate up_p99 _ _ < <(load -s "$work/uploads.lua" "$sqlite_base")
 echo "uploads sqlite ${up_rate}/s p99 ${up_p99}"
 echo "memory sqlite  $(memory_line "$sqlite_pid" "$work/sqlite.rss" "$rss_start")"
 
@@ -246,10 +258,10 @@ sed -i "1s|.*|path_prefix = \"/lb/$redis_write/add/\"|" "$work/uploads.lua"
 rss_start=$(rss_kib "$redis_pid")
 sample_rss "$redis_pid" "$work/redis.rss" &
 pids+=($!)
-read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$base")
+read -r up_rate up_p99 _ _ < <(load -s "$work/uploads.lua" "$base")
 echo "uploads redis  ${up_rate}/s p99 ${up_p99}"
 redis_read=$(field read_code "$work/redis/client.json")
-read -r rr_rate rr_p99 _ < <(load "${base}${redis_read}/pipe/0/10")
+read -r rr_rate rr_p99 _ _ < <(load "${base}${redis_read}/pipe/0/10")
 echo "top-ten read on redis ${rr_rate}/s p99 ${rr_p99}"
 echo "memory redis   $(memory_line "$redis_pid" "$work/redis.rss" "$rss_start")"
 
@@ -291,9 +303,9 @@ lb_write=$(field write_code "$work/lb1/client.json")
 echo "behind nginx as a balancer: two instances of $instance_threads threads on one Redis," \
   "$redis_threads balancer workers"
 sed -i "1s|.*|path_prefix = \"/lb/$lb_write/add/\"|" "$work/uploads.lua"
-read -r up_rate up_p99 _ < <(load -s "$work/uploads.lua" "$balanced")
+read -r up_rate up_p99 _ _ < <(load -s "$work/uploads.lua" "$balanced")
 echo "uploads balanced ${up_rate}/s p99 ${up_p99}"
-read -r lr_rate lr_p99 _ < <(load "${balanced}${lb_read}/pipe/0/10")
+read -r lr_rate lr_p99 _ _ < <(load "${balanced}${lb_read}/pipe/0/10")
 echo "top-ten read balanced ${lr_rate}/s p99 ${lr_p99}"
 sleep 1.1
 for n in 1 2; do

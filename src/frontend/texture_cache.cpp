@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "frontend/canvas.h"
@@ -36,6 +37,23 @@ bool Unpremultiply(SDL_Surface* surface) {
     }
   }
   return opaque;
+}
+
+// Whether every pixel painted on the renderer's current target is opaque. It reads the
+// target back a band of rows at a time, so no second full-size picture is held beside it.
+bool PaintedOpaque(SDL_Renderer* renderer, int w, int h) {
+  constexpr int kBandRows = 32;
+  std::vector<Uint32> band(static_cast<std::size_t>(w) * kBandRows);
+  for (int y = 0; y < h; y += kBandRows) {
+    const SDL_Rect rows{0, y, w, std::min(kBandRows, h - y)};
+    if (SDL_RenderReadPixels(renderer, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(),
+                             w * static_cast<int>(sizeof(Uint32))) != 0) {
+      return false;
+    }
+    const auto end = band.begin() + static_cast<std::ptrdiff_t>(rows.w) * rows.h;
+    if (std::any_of(band.begin(), end, [](Uint32 p) { return (p >> 24) != 255; })) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -202,6 +220,13 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   if (SDL_SetTextureBlendMode(canvas, premultiplied) == 0) {
     SDL_SetRenderTarget(target_, previous);
+    return Keep(key, canvas);
+  }
+  // An opaque painting has nothing to divide out: the canvas itself is kept, and the
+  // largest pictures (the still view) never have a second full-size copy beside them.
+  if (PaintedOpaque(target_, w, h)) {
+    SDL_SetRenderTarget(target_, previous);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
     return Keep(key, canvas);
   }
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace server {
@@ -44,14 +46,65 @@ void AppendNumber(std::string& out, long long value) {
 
 }  // namespace
 
+AccessLogSink::AccessLogSink(int fd, std::size_t maxQueuedBytes)
+    : fd_(fd), maxQueued_(maxQueuedBytes) {
+  if (fd_ >= 0) writer_ = std::thread(&AccessLogSink::WriteQueued, this);
+}
+
+AccessLogSink::~AccessLogSink() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_one();
+  writer_.join();
+  if (dropped_ > 0) {
+    std::cerr << "wavebound-server: " << dropped_
+              << " access-log lines were dropped because the log could not be written fast "
+                 "enough"
+              << std::endl;
+  }
+}
+
 void AccessLogSink::Write(std::string_view lines) {
-  if (fd_ < 0) return;
+  if (fd_ < 0 || lines.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (queuedBytes_ + lines.size() > maxQueued_) {
+      dropped_ += static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n'));
+      return;
+    }
+    queue_.emplace_back(lines);
+    queuedBytes_ += lines.size();
+  }
+  queued_.notify_one();
+}
+
+std::size_t AccessLogSink::droppedLines() const {
   std::lock_guard lock(mutex_);
-  while (!lines.empty()) {
-    const ssize_t written = write(fd_, lines.data(), lines.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    lines.remove_prefix(static_cast<std::size_t>(written));
+  return dropped_;
+}
+
+void AccessLogSink::WriteQueued() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    std::deque<std::string> taken;
+    taken.swap(queue_);
+    lock.unlock();
+    for (const std::string& chunk : taken) {
+      std::string_view rest = chunk;
+      while (!rest.empty()) {
+        const ssize_t written = write(fd_, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+      }
+    }
+    lock.lock();
+    for (const std::string& chunk : taken) queuedBytes_ -= chunk.size();
   }
 }
 

@@ -1,26 +1,50 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace server {
 
-// Where access-log lines end up: a file descriptor shared by every event loop, written
-// whole chunks at a time under a lock, so lines from many loops never interleave.
+// Where access-log lines end up: a file descriptor shared by every event loop. Loops
+// hand it whole chunks, which a thread of its own writes in the order they came, so
+// lines from many loops never interleave and no loop waits for the disk. At most
+// `maxQueuedBytes` wait to be written; a chunk beyond that is dropped and its lines
+// counted, rather than holding answers back or growing without bound.
 class AccessLogSink {
  public:
+  static constexpr std::size_t kDefaultMaxQueuedBytes = 16 * 1024 * 1024;
+
   // -1 logs nothing.
-  explicit AccessLogSink(int fd) : fd_(fd) {}
+  explicit AccessLogSink(int fd, std::size_t maxQueuedBytes = kDefaultMaxQueuedBytes);
+  // Writes everything still queued, then stops the thread; says on stderr how many
+  // lines were dropped, if any.
+  ~AccessLogSink();
+  AccessLogSink(const AccessLogSink&) = delete;
+  AccessLogSink& operator=(const AccessLogSink&) = delete;
 
   bool enabled() const { return fd_ >= 0; }
-  // Writes `lines` (complete lines only) in full.
+  // Queues `lines` (complete lines only) to be written in full.
   void Write(std::string_view lines);
+  std::size_t droppedLines() const;
 
  private:
-  int fd_;
-  std::mutex mutex_;
+  void WriteQueued();
+
+  const int fd_;
+  const std::size_t maxQueued_;
+  mutable std::mutex mutex_;
+  std::condition_variable queued_;
+  std::deque<std::string> queue_;
+  std::size_t queuedBytes_ = 0;
+  std::size_t dropped_ = 0;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 // One JSON line per request, gathered in memory by one event loop and handed to the

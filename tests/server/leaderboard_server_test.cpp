@@ -303,12 +303,13 @@ TEST(LeaderboardServerHttpTest, BoundLoopsRunOnACoreEachAndStillAnswer) {
     const RawConnection two(server.host, server.port);
     EXPECT_TRUE(AnswersOnce(server, one)) << pinning;
     EXPECT_TRUE(AnswersOnce(server, two)) << pinning;
-    std::multiset<std::string> expected = {all};
+    // The store's writer and the access log's writer keep every core.
+    std::multiset<std::string> expected = {all, all};
     if (pinning == "always")
       expected.insert({std::to_string(allowed[0]), std::to_string(allowed[1])});
     else
       expected.insert({all, all});
-    // The loops bind themselves as they start; the store's writer keeps every core.
+    // The loops bind themselves as they start.
     std::multiset<std::string> cores;
     for (int attempt = 0; attempt < 200 && cores != expected; ++attempt) {
       if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -20,23 +20,19 @@ std::vector<TextureCache*>& LiveCaches() {
 
 // Painting on a transparent texture leaves colours multiplied by their alpha; dividing
 // it out again makes the texture blend onto the frame as the painting would have.
-// True when every pixel is opaque: such a picture is copied without blending.
-bool Unpremultiply(SDL_Surface* surface) {
-  bool opaque = true;
+void Unpremultiply(SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     auto* row =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       const Uint32 p = row[x];
       const Uint32 a = p >> 24;
-      opaque = opaque && a == 255;
       if (a == 0 || a == 255) continue;
       auto channel = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
       row[x] = (a << 24) | (channel((p >> 16) & 0xff) << 16) | (channel((p >> 8) & 0xff) << 8) |
                channel(p & 0xff);
     }
   }
-  return opaque;
 }
 
 // Whether every pixel painted on the renderer's current target is opaque. It reads the
@@ -237,10 +233,8 @@ SDL_Texture* TextureCache::Get(const std::string& key, int w, int h, const Paint
   SDL_DestroyTexture(canvas);
   SDL_Texture* texture = nullptr;
   std::shared_ptr<const PictureRuns> runs;
-  if (painted && Unpremultiply(pixels)) {
-    texture = SDL_CreateTextureFromSurface(target_, pixels);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  } else if (painted) {
+  if (painted) {
+    Unpremultiply(pixels);
     texture = BlendedTexture(target_, pixels, runs);
   }
   SDL_FreeSurface(pixels);
